@@ -1,0 +1,24 @@
+#pragma once
+// The desktop loop: an 800 x 480 stage stretched over a resizable window (the aspect ratio
+// is not kept), F11 full screen, mouse and touch as one pointer, Escape / Android back as
+// the back key, focus as activation, a fixed tick clock with drawing as often as vsync lets.
+#include <functional>
+#include <string>
+
+#include "engine/display/stage.h"
+
+namespace engine {
+
+struct SdlAppOptions {
+    std::string title = "Mossbury";
+    int tickRate = 24;
+    int windowWidth = 800, windowHeight = 480;
+    int maxFrames = 0;                 // stop after this many presented frames (tests); 0 = run
+    std::string screenshotPath;        // with maxFrames: write the last frame as PNG
+};
+
+// Runs until the app exits or the window closes; `setup` builds the stage's content once the
+// window, sound and services exist. Returns the process exit code.
+int runSdlApp(const SdlAppOptions& opts, const std::function<void(Stage&)>& setup);
+
+}  // namespace engine

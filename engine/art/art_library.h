@@ -1,0 +1,48 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/clip.h"
+#include "engine/display/clip_def.h"
+
+namespace engine {
+
+// Thrown by the loader: says the file, the symbol and what is wrong.
+struct ArtError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// All symbols of the loaded art files, by name. Files are checked whole when loaded.
+class ArtLibrary {
+public:
+    // Loads one art file (JSON); symbols may refer to symbols of files loaded before or in
+    // the same file. Throws ArtError.
+    void loadFile(const std::string& path);
+    // Loads every *.json file of a folder, in name order, resolving references across them.
+    void loadFolder(const std::string& dir);
+    void loadText(const std::string& json, const std::string& fileName);  // tests
+
+    bool has(const std::string& symbol) const;
+    std::shared_ptr<const ClipDef> symbol(const std::string& name) const;  // null if absent
+    std::vector<std::string> symbolNames() const;
+    // A new instance of a symbol (an empty clip if the symbol is missing, reported loudly).
+    std::unique_ptr<Clip> make(const std::string& symbol) const;
+
+    // Binds game code to a symbol's frame, by number or by label plus offset, for every
+    // instance. Returns an error text if the symbol, frame or label does not exist.
+    std::string bindScript(const std::string& symbol, int frame, FrameScript fn);
+    std::string bindScript(const std::string& symbol, const std::string& label, int offset,
+                           FrameScript fn);
+
+    void clear();
+
+private:
+    std::map<std::string, std::shared_ptr<ClipDef>> symbols_;
+};
+
+// The process's art library.
+ArtLibrary& art();
+
+}  // namespace engine

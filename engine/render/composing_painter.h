@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/compositor.h"
+#include "engine/render/painter.h"
+#include "engine/render/rasterizer.h"
+
+namespace engine {
+
+// Caches rasters per (drawing, scale bucket) and per text field, and composes them
+// through a compositor. Scale buckets keep tweened scales from re-rasterising every tick.
+class RasterCache {
+public:
+    const Raster& drawing(const Drawing& d, double scale);
+    const Raster& text(const void* key, uint64_t version, const std::string& s,
+                       const TextStyle& style, double scale);
+    void clear();  // on a change of window scale
+    size_t size() const { return drawings_.size() + texts_.size(); }
+    static double bucket(double scale);
+
+private:
+    struct DKey {
+        const Drawing* d;
+        double s;
+        bool operator==(const DKey& o) const { return d == o.d && s == o.s; }
+    };
+    struct DHash {
+        size_t operator()(const DKey& k) const {
+            return std::hash<const void*>()(k.d) ^ (std::hash<double>()(k.s) << 1);
+        }
+    };
+    struct TEntry {
+        uint64_t version;
+        double s;
+        Raster raster;
+    };
+    std::unordered_map<DKey, Raster, DHash> drawings_;
+    std::unordered_map<const void*, TEntry> texts_;
+};
+
+class ComposingPainter : public Painter {
+public:
+    ComposingPainter(RasterCache& cache, Compositor& out) : cache_(cache), out_(out) {}
+    void drawDrawing(const Drawing& d, const Matrix& world, double alpha) override;
+    void drawText(const std::string& text, const TextStyle& style, const Matrix& world,
+                  double alpha, const void* key, uint64_t version) override;
+    void drawImage(const Image& img, const Matrix& world, double alpha) override;
+
+private:
+    RasterCache& cache_;
+    Compositor& out_;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/display/drawing.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+// A raster of vector content at one scale: pixel (0,0) sits at local point `origin`,
+// and one pixel is 1/scale local units.
+struct Raster {
+    std::shared_ptr<Image> image;
+    Point origin;
+    double scale = 1;
+};
+
+// Turns vector content into bitmaps (cairo here, a canvas on the web).
+class Rasterizer {
+public:
+    virtual ~Rasterizer() = default;
+    virtual Raster rasterize(const Drawing& d, double scale) = 0;
+    virtual Raster rasterizeText(const std::string& text, const TextStyle& style, double scale) = 0;
+    // Size of a text in local units (for bounds and hit tests).
+    virtual Rect measureText(const std::string& text, const TextStyle& style) = 0;
+};
+
+// The process's rasteriser (cairo unless a backend sets another).
+Rasterizer& rasterizer();
+void setRasterizer(std::unique_ptr<Rasterizer> r);
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sound/sound_output.h"
+
+namespace engine {
+
+// Plays nothing, remembers everything: each start with its asset, plays, volume and
+// channel. Positions advance with advanceMs (the headless clock); a one-shot channel stops
+// sounding once its asset's length (set by setLength, default 1000 ms) has run out.
+class RecordingSoundOutput : public SoundOutput {
+public:
+    struct Start {
+        std::string asset;
+        int plays;
+        double volume;
+    };
+    class Channel;
+
+    std::string load(const std::string& asset, const std::string& path) override;
+    std::shared_ptr<SoundChannel> play(const std::string& asset, int plays, double volume) override;
+    void stopAll() override;
+    void pauseAll(bool paused) override { paused_ = paused; }
+    bool paused() const { return paused_; }
+
+    void setLength(const std::string& asset, double ms);
+    void advanceMs(double ms);
+    void setChannelLimit(int n) { limit_ = n; }  // further starts get no channel
+
+    const std::vector<Start>& starts() const { return starts_; }
+    // Channels still sounding, with their asset and loudness.
+    struct Sounding {
+        std::string asset;
+        double volume;
+    };
+    std::vector<Sounding> sounding() const;
+    bool loaded(const std::string& asset) const;
+
+private:
+    struct Asset {
+        std::string name;
+        double lengthMs = 1000;
+    };
+    std::vector<Asset> assets_;
+    std::vector<Start> starts_;
+    std::vector<std::weak_ptr<Channel>> channels_;
+    int limit_ = 64;
+    bool paused_ = false;
+};
+
+}  // namespace engine
