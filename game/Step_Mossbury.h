@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/display/clip.h"
 
@@ -14,4 +15,10 @@ public:
     virtual void onDown(engine::Event&) {}
     virtual void onMove(engine::Event&) {}
     virtual void onEnter(engine::Event&) {}
+
+    // QA hooks for the headless driver (never used by the game itself).
+    // A field of the level by its name, printed as text; false if the level has none.
+    virtual bool probeField(const std::string&, std::string&) { return false; }
+    // One decision of the level's bot; false once the level-up pop-up is up (or no bot).
+    virtual bool autoplayStep() { return false; }
 };
