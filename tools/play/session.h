@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/app/headless_app.h"
+
+namespace play {
+
+// What a script drives: a symbol of an art file, or the whole app as the device starts it.
+class Session {
+public:
+    virtual ~Session() = default;
+    engine::HeadlessApp& app() { return app_; }
+    engine::Stage& stage() { return app_.stage(); }
+
+    // Commands that need the game module; the default answers say why they can't run.
+    virtual std::string load() { return "load needs the game (run without --art)"; }
+    virtual std::string state(std::string& json) { (void)json; return "state needs the game"; }
+    virtual std::string field(const std::string& name, std::string& value) {
+        (void)name; (void)value;
+        return "field needs the game";
+    }
+    virtual std::string autoplay(int maxTicks) { (void)maxTicks; return "autoplay needs the game"; }
+    bool exited() { return app_.services().exited(); }
+
+protected:
+    engine::HeadlessApp app_;
+};
+
+struct Options {
+    uint64_t seed = 1;
+    int tickRate = 24;
+    int level = 0;       // 0: as the game starts
+    bool timed = false;
+    long monkey = 0;     // random events; 0: run a script
+    std::vector<std::string> artFiles;
+    std::string symbol;
+    std::string script;  // file; empty: stdin
+};
+
+// A session on one symbol of art files (`--art FILE --symbol NAME`); error text on failure.
+std::unique_ptr<Session> makeArtSession(const Options& o, std::string& error);
+// The whole app: host, preloader, game module (null with error if the host is not built in).
+std::unique_ptr<Session> makeGameSession(const Options& o, std::string& error);
+
+}  // namespace play

@@ -1,0 +1,95 @@
+#include "tools/play/target_path.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "engine/display/container.h"
+
+namespace play {
+namespace {
+
+std::vector<std::string> splitDots(const std::string& path) {
+    std::vector<std::string> parts;
+    std::stringstream ss(path);
+    std::string p;
+    while (std::getline(ss, p, '.')) parts.push_back(p);
+    return parts;
+}
+
+// Topmost first: later children lie above earlier ones, and a child above its parent.
+engine::DisplayObject* searchShown(engine::DisplayObject* o, const std::string& name) {
+    auto* c = o->asContainer();
+    if (c) {
+        for (int i = c->numChildren() - 1; i >= 0; --i) {
+            auto* ch = c->childAt(i);
+            if (!ch || !ch->visible) continue;
+            if (auto* hit = searchShown(ch, name)) return hit;
+        }
+    }
+    return o->name == name ? o : nullptr;
+}
+
+bool within(const engine::DisplayObject* o, const engine::DisplayObject* ancestor) {
+    for (auto* p = o; p; p = p->parent())
+        if (p == ancestor) return true;
+    return false;
+}
+
+// A press at p reaches `target` if the picked object is the target, lies inside it, or is
+// an ancestor that takes presses on its parts' behalf.
+bool pressReaches(engine::Stage& stage, engine::DisplayObject* target, engine::Point p) {
+    auto* picked = stage.pick(p.x, p.y);
+    if (!picked) return false;
+    return within(picked, target) || within(target, picked);
+}
+
+}  // namespace
+
+engine::DisplayObject* findPath(engine::Stage& stage, const std::string& path) {
+    auto parts = splitDots(path);
+    if (parts.empty() || parts[0].empty()) return nullptr;
+    engine::DisplayObject* o = searchShown(&stage, parts[0]);
+    for (size_t i = 1; o && i < parts.size(); ++i) {
+        auto* c = o->asContainer();
+        o = c ? c->getChildByName(parts[i]) : nullptr;
+    }
+    return o;
+}
+
+std::optional<Target> resolveTarget(engine::Stage& stage, const std::string& spec, std::string& error) {
+    if (!spec.empty() && spec[0] == '@') {
+        double x = 0, y = 0;
+        char comma = 0;
+        std::istringstream in(spec.substr(1));
+        if (!(in >> x >> comma >> y) || comma != ',') {
+            error = "bad point \"" + spec + "\" (want @X,Y)";
+            return std::nullopt;
+        }
+        return Target{nullptr, {x, y}};
+    }
+    auto* o = findPath(stage, spec);
+    if (!o) {
+        error = "no shown object at \"" + spec + "\"";
+        return std::nullopt;
+    }
+    engine::Rect b = o->boundsIn(nullptr);
+    engine::Point centre{b.x + b.w / 2, b.y + b.h / 2};
+    if (b.empty()) return Target{o, {o->localToGlobal({0, 0})}};
+    // Grid points on the shape, nearest the centre first, where a press really lands on it.
+    const int n = 24;
+    std::optional<engine::Point> best;
+    double bestD = 1e300;
+    for (int i = 0; i <= n; ++i) {
+        for (int j = 0; j <= n; ++j) {
+            engine::Point p{b.x + b.w * i / n, b.y + b.h * j / n};
+            if (!o->hitTestPoint(p.x, p.y, true) || !pressReaches(stage, o, p)) continue;
+            double d = std::hypot(p.x - centre.x, p.y - centre.y);
+            if (d < bestD) { bestD = d; best = p; }
+        }
+    }
+    return Target{o, best.value_or(centre)};
+}
+
+}  // namespace play
