@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,7 +13,10 @@ namespace engine {
 // A timeline instance. Frames count from 1. Entering a frame (by playback or a goto)
 // creates the timeline children that are new there (fresh, at their frame 1, playing),
 // keeps those that continue, drops those that end, applies animated keys, applies the
-// frame's stop, then runs the frame's scripts.
+// frame's stop, then runs the frame's scripts. A goto to the frame already shown changes
+// only the play state: nothing is made again and no script runs again. A goto asked for
+// while a frame is being entered (by its scripts, or by its new children's frame-1
+// scripts) is done once that entry is complete.
 class Clip : public Container {
 public:
     Clip();  // a one-frame clip with no timeline children (for code-built objects)
@@ -42,22 +46,28 @@ public:
 
     // Engine: one tick of playback (the stage calls this depth first).
     void advance();
+    // Engine: the tick this clip was made in; it first advances on the tick after.
+    uint64_t madeInTick() const { return bornTick_; }
     Clip* asClip() override { return this; }
 
 private:
-    void enterFrame(int frame);
+    struct Deferred {};  // made by a timeline: enters frame 1 once it is on its parent
+    Clip(std::shared_ptr<const ClipDef> def, Deferred);
+    void adopt(const std::shared_ptr<const ClipDef>& def);
+    void enterFrame(int frame, bool fresh);
     void syncTimelineChildren(int oldFrame, int newFrame);
-    void runScripts(int frame);
+    bool runScripts(int frame);  // false if a script freed this clip
     void gotoFrame(int frame, bool play);
+    std::string where() const;
 
     std::shared_ptr<const ClipDef> def_;
     int frame_ = 1;
     bool playing_ = true;
-    bool inScript_ = false;
-    int pendingGoto_ = 0;        // a goto asked for while a script runs, done after it
+    bool busy_ = false;          // entering a frame: gotos asked for now wait until it is done
+    int pendingGoto_ = 0;
     bool pendingPlay_ = false;
+    uint64_t bornTick_ = 0;
     std::map<int, std::vector<FrameScript>> ownScripts_;
-    std::vector<bool> slotRemovedByCode_;  // timeline children taken off by code
 };
 
 // Reports a goto to a label or frame that does not exist: silent in release builds,
@@ -65,5 +75,9 @@ private:
 void reportArtGap(const std::string& what);
 int artGapCount();
 void setArtGapReporting(bool loud);
+
+// Engine: ticks are numbered, so a clip made during a tick is known and left for the next.
+uint64_t currentTickNumber();
+void startNextTickNumber();
 
 }  // namespace engine

@@ -49,7 +49,17 @@ protected:
 // Frees dropped objects only when it is safe: never in the middle of a dispatch,
 // a frame script or a tween completion.
 void dropLater(std::unique_ptr<DisplayObject> object);
-void freeDroppedObjects();
+void freeDroppedObjects();  // does nothing while a DeferFree is alive
+
+// Marks a dispatch, a frame script or a tween completion in progress: while one is alive,
+// freeDroppedObjects() keeps the dropped objects.
+class DeferFree {
+public:
+    DeferFree();
+    ~DeferFree();
+    DeferFree(const DeferFree&) = delete;
+    DeferFree& operator=(const DeferFree&) = delete;
+};
 
 // Walks up from an object to the first ancestor (or itself) of type T.
 template <class T>

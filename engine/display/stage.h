@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/display/clip.h"
 #include "engine/display/container.h"
@@ -55,7 +58,8 @@ public:
 
 private:
     void advanceClips(DisplayObject* o);
-    void dispatchEnter(DisplayObject* o);
+    void collectEnter(DisplayObject* o, std::vector<std::shared_ptr<DisplayObject*>>& out);
+    void dispatchPointer(EventType type, DisplayObject* target);
     void followPointer();
 
     int width_, height_;

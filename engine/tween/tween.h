@@ -11,8 +11,9 @@ enum class Easing { Linear, RegularEaseOut, RegularEaseIn, BackOut, BackIn, Stro
 double ease(Easing e, double t);
 
 // A value driven from `from` to `to` over `seconds` by the tick's time. The owner keeps the
-// Tween; destroying it stops it. onFinish runs inside the tick that ends it, after the final
-// value is set; a finished tween may be restarted from its callback.
+// Tween; destroying it stops it. Nothing moves until start(), which sets `from` at once.
+// onFinish runs inside the tick that ends it, after the final value is set; a finished
+// tween may be restarted (or destroyed) from its callback.
 class Tween {
 public:
     using Setter = std::function<void(double)>;
@@ -32,7 +33,7 @@ public:
 
     std::function<void()> onFinish;
 
-    // Engine: advance by dt seconds; returns false once it finished.
+    // Engine: advance by dt seconds (the manager calls this for running tweens).
     void advance(double dt);
 
 private:

@@ -1,0 +1,202 @@
+#include "engine/display/stage.h"
+
+#include "engine/tween/tween.h"
+
+namespace engine {
+
+namespace {
+
+Stage* currentStage = nullptr;
+
+using Token = std::shared_ptr<DisplayObject*>;
+
+// Children as they are now; a listener or script may change the list while we walk it.
+std::vector<Token> snapshot(const Container& c) {
+    std::vector<Token> out;
+    out.reserve(c.numChildren());
+    for (int i = 0; i < c.numChildren(); ++i) out.push_back(c.childAt(i)->lifeToken());
+    return out;
+}
+
+}  // namespace
+
+Stage::Stage(int width, int height) : width_(width), height_(height) { currentStage = this; }
+
+Stage::~Stage() {
+    if (currentStage == this) currentStage = nullptr;
+}
+
+Stage* Stage::current() { return currentStage; }
+
+void Stage::tick() {
+    ++ticks_;
+    startNextTickNumber();
+    {
+        DeferFree guard;
+        advanceClips(this);
+        std::vector<Token> listening;
+        collectEnter(this, listening);
+        for (auto& t : listening) {
+            DisplayObject* o = *t;
+            if (!o || o->stage() != this) continue;
+            Event e;
+            e.type = EventType::Enter;
+            e.target = o;
+            e.stageX = pointer_.x;
+            e.stageY = pointer_.y;
+            o->dispatchHere(e);
+        }
+        tweens().advance(1.0 / tickRate_);
+        followPointer();
+    }
+    freeDroppedObjects();
+}
+
+void Stage::advanceClips(DisplayObject* o) {
+    auto token = o->lifeToken();
+    if (Clip* c = o->asClip(); c && c->madeInTick() != currentTickNumber()) c->advance();
+    if (!*token) return;
+    Container* self = o->asContainer();
+    if (!self) return;
+    for (auto& t : snapshot(*self)) {
+        DisplayObject* child = *t;
+        // Skip children dropped or moved away by a script earlier in this walk.
+        if (child && child->parent() == self && child->stage() == this) advanceClips(child);
+    }
+}
+
+void Stage::collectEnter(DisplayObject* o, std::vector<std::shared_ptr<DisplayObject*>>& out) {
+    if (o->hasEventListener(EventType::Enter)) out.push_back(o->lifeToken());
+    if (Container* c = o->asContainer())
+        for (int i = 0; i < c->numChildren(); ++i) collectEnter(c->childAt(i), out);
+}
+
+namespace {
+
+// Whether a visible part of the subtree lies under the stage point.
+bool anyVisibleHit(const DisplayObject& o, const Matrix& world, Point p, const DisplayObject* skip) {
+    if (!o.visible || &o == skip) return false;
+    if (world.invertible() && o.hitsOwnShape(world.inverted().apply(p))) return true;
+    if (auto* c = o.asContainer())
+        for (int i = c->numChildren() - 1; i >= 0; --i) {
+            const DisplayObject* ch = c->childAt(i);
+            if (anyVisibleHit(*ch, world * ch->localMatrix(), p, skip)) return true;
+        }
+    return false;
+}
+
+// The object that takes a press at p in this subtree, or null to let it through.
+DisplayObject* pickIn(DisplayObject& o, const Matrix& world, Point p, const DisplayObject* skip) {
+    if (!o.visible || &o == skip) return nullptr;
+    Container* c = o.asContainer();
+    if (c && !c->mouseChildren)
+        return c->mouseEnabled && anyVisibleHit(o, world, p, skip) ? &o : nullptr;
+    if (c)
+        for (int i = c->numChildren() - 1; i >= 0; --i) {
+            DisplayObject* ch = c->childAt(i);
+            if (auto* hit = pickIn(*ch, world * ch->localMatrix(), p, skip)) return hit;
+        }
+    if (o.mouseEnabled && world.invertible() && o.hitsOwnShape(world.inverted().apply(p)))
+        return &o;
+    return nullptr;
+}
+
+}  // namespace
+
+DisplayObject* Stage::pick(double x, double y) {
+    const DisplayObject* skip = attached_.get();
+    for (int i = numChildren() - 1; i >= 0; --i) {
+        DisplayObject* ch = childAt(i);
+        if (auto* hit = pickIn(*ch, localMatrix() * ch->localMatrix(), {x, y}, skip)) return hit;
+    }
+    return nullptr;
+}
+
+void Stage::dispatchPointer(EventType type, DisplayObject* target) {
+    Event e;
+    e.type = type;
+    e.stageX = pointer_.x;
+    e.stageY = pointer_.y;
+    target->dispatchBubbling(e);
+}
+
+void Stage::pointerDown(double x, double y) {
+    if (down_) return;  // one finger at a time
+    down_ = true;
+    pointer_ = {x, y};
+    followPointer();
+    DisplayObject* target = pick(x, y);
+    if (!target) target = this;
+    pressTarget_ = WeakRef<DisplayObject>(target);
+    dispatchPointer(EventType::Press, target);
+    freeDroppedObjects();
+}
+
+void Stage::pointerUp(double x, double y) {
+    if (!down_) return;
+    down_ = false;
+    pointer_ = {x, y};
+    followPointer();
+    DisplayObject* target = pick(x, y);
+    if (!target) target = this;
+    WeakRef<DisplayObject> released(target);
+    bool completes = pressTarget_.get() == target;
+    pressTarget_.reset();
+    dispatchPointer(EventType::Release, target);
+    // A release handler may have taken the object away: then nothing was clicked.
+    if (completes && released && released->stage() == this)
+        dispatchPointer(EventType::Click, released.get());
+    freeDroppedObjects();
+}
+
+void Stage::pointerMove(double x, double y) {
+    pointer_ = {x, y};
+    followPointer();
+    DisplayObject* target = pick(x, y);
+    dispatchPointer(EventType::Move, target ? target : this);
+    freeDroppedObjects();
+}
+
+namespace {
+
+bool dispatchOnStage(Stage& s, EventType type, Key k) {
+    Event e;
+    e.type = type;
+    e.target = &s;
+    e.key = k;
+    e.stageX = s.pointer().x;
+    e.stageY = s.pointer().y;
+    s.dispatchHere(e);
+    freeDroppedObjects();
+    return e.defaultPrevented();
+}
+
+}  // namespace
+
+bool Stage::keyDown(Key k) { return dispatchOnStage(*this, EventType::KeyDown, k); }
+void Stage::activate() { dispatchOnStage(*this, EventType::Activate, Key::None); }
+void Stage::deactivate() { dispatchOnStage(*this, EventType::Deactivate, Key::None); }
+
+void Stage::attachToPointer(DisplayObject* o) {
+    attached_ = WeakRef<DisplayObject>(o);
+    followPointer();
+}
+
+void Stage::detachFromPointer() { attached_.reset(); }
+
+void Stage::followPointer() {
+    DisplayObject* o = attached_.get();
+    if (!o || !o->parent()) return;
+    Rect b = o->localMatrix().mapRect(o->contentBounds());
+    Point want = o->parent()->globalToLocal(pointer_);
+    o->x += want.x - (b.x + b.w / 2);
+    o->y += want.y - (b.y + b.h / 2);
+}
+
+bool Stage::pointerOverButton() const {
+    for (DisplayObject* o = const_cast<Stage*>(this)->pick(pointer_.x, pointer_.y); o; o = o->parent())
+        if (o->buttonMode) return true;
+    return false;
+}
+
+}  // namespace engine
