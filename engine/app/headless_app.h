@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class RasterCache;
+
 // No window, no sound card, a virtual clock: the same Stage the window drives.
 class HeadlessApp {
 public:
@@ -26,6 +28,7 @@ private:
     std::unique_ptr<RecordingSoundOutput> sound_;
     std::unique_ptr<HeadlessServices> services_;
     std::unique_ptr<Stage> stage_;
+    std::unique_ptr<RasterCache> cache_;  // kept between screenshots
 };
 
 }  // namespace engine

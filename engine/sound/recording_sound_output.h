@@ -43,9 +43,13 @@ private:
         std::string name;
         double lengthMs = 1000;
     };
+    Asset* find(const std::string& name);
+    const Asset* find(const std::string& name) const;
+    void sweep();  // forgets channels that no longer sound
     std::vector<Asset> assets_;
     std::vector<Start> starts_;
-    std::vector<std::weak_ptr<Channel>> channels_;
+    // Owned here: a playback goes on after the game drops its handle, as on a device.
+    std::vector<std::shared_ptr<Channel>> channels_;
     int limit_ = 64;
     bool paused_ = false;
 };

@@ -1,0 +1,206 @@
+#include "engine/sound/sdl_sound_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+#include "engine/sound/ogg_file.h"
+
+namespace engine {
+
+void scaleSamples(int16_t* samples, size_t count, double gain) {
+    for (size_t i = 0; i < count; ++i) {
+        double v = std::round(samples[i] * gain);
+        samples[i] = static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
+    }
+}
+
+void scaleSamples(float* samples, size_t count, double gain) {
+    for (size_t i = 0; i < count; ++i)
+        samples[i] = std::clamp(static_cast<float>(samples[i] * gain), -1.0f, 1.0f);
+}
+
+namespace {
+
+// Shared with the mixer thread: SDL_mixer's callbacks are plain functions, so the state
+// they touch lives here rather than in the output object.
+struct ChannelState {
+    std::atomic<uint64_t> generation{0};  // bumped when a playback starts or finishes
+    std::atomic<double> gain{1};
+};
+std::array<ChannelState, SdlSoundOutput::kChannels> channelStates;
+std::atomic<bool> floatSamples{false};
+
+void channelFinished(int ch) {
+    if (ch >= 0 && ch < SdlSoundOutput::kChannels) channelStates[ch].generation.fetch_add(1);
+}
+
+// SDL_mixer's channel volume stops at 128 (= 1); louder assets are scaled here.
+void gainEffect(int ch, void* stream, int len, void*) {
+    if (ch < 0 || ch >= SdlSoundOutput::kChannels) return;
+    double g = channelStates[ch].gain.load(std::memory_order_relaxed);
+    if (g == 1) return;
+    if (floatSamples.load(std::memory_order_relaxed))
+        scaleSamples(static_cast<float*>(stream), size_t(len) / sizeof(float), g);
+    else
+        scaleSamples(static_cast<int16_t*>(stream), size_t(len) / sizeof(int16_t), g);
+}
+
+double sanitizeVolume(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
+
+// Play positions: SDL ticks less the time spent paused.
+struct PlayClock {
+    bool paused = false;
+    uint64_t pausedTotal = 0, pausedSince = 0;
+
+    uint64_t nowMs() const {
+        uint64_t now = SDL_GetTicks64();
+        return now - pausedTotal - (paused ? now - pausedSince : 0);
+    }
+    void pause(bool p) {
+        if (p == paused) return;
+        if (p)
+            pausedSince = SDL_GetTicks64();
+        else
+            pausedTotal += SDL_GetTicks64() - pausedSince;
+        paused = p;
+    }
+};
+
+class SdlChannel : public SoundChannel {
+public:
+    SdlChannel(std::shared_ptr<const PlayClock> clock, int ch, uint64_t gen, double volume,
+               double lengthMs)
+        : clock_(std::move(clock)), ch_(ch), gen_(gen), volume_(volume), lengthMs_(lengthMs),
+          startMs_(clock_->nowMs()) {}
+
+    void setVolume(double v) override {
+        volume_ = sanitizeVolume(v);
+        if (mine()) channelStates[ch_].gain.store(volume_);
+    }
+    double volume() const override { return volume_; }
+    double positionMs() const override {
+        if (!mine()) return stoppedAt_ >= 0 ? stoppedAt_ : lengthMs_;
+        double t = double(clock_->nowMs() - startMs_);
+        return lengthMs_ > 0 ? std::fmod(t, lengthMs_) : 0;
+    }
+    bool sounding() const override { return mine() && Mix_Playing(ch_); }
+    void stop() override {
+        if (!mine()) return;
+        stoppedAt_ = positionMs();
+        Mix_HaltChannel(ch_);  // its finish callback retires this handle
+    }
+
+private:
+    // A later playback may reuse the SDL channel; this handle then controls nothing.
+    bool mine() const { return channelStates[ch_].generation.load() == gen_; }
+
+    std::shared_ptr<const PlayClock> clock_;
+    int ch_;
+    uint64_t gen_;
+    double volume_;
+    double lengthMs_;
+    uint64_t startMs_;
+    double stoppedAt_ = -1;
+};
+
+}  // namespace
+
+struct SdlSoundOutput::Impl {
+    bool open = false;
+    int bytesPerMs = 176;  // 44.1 kHz stereo 16-bit, refined from the device spec
+    std::unordered_map<std::string, Mix_Chunk*> chunks;
+    std::shared_ptr<PlayClock> clock = std::make_shared<PlayClock>();
+};
+
+SdlSoundOutput::SdlSoundOutput() : impl_(std::make_unique<Impl>()) {
+    auto fail = [](const char* what) {
+        static bool told = false;
+        if (!told)
+            std::fprintf(stderr, "mossbury: no audio device (%s); running without sound\n", what);
+        told = true;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        fail(SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        fail(Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    impl_->open = true;
+    int freq = 44100, channels = 2;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&freq, &format, &channels);
+    floatSamples = SDL_AUDIO_ISFLOAT(format);
+    impl_->bytesPerMs = std::max(1, freq * channels * int(SDL_AUDIO_BITSIZE(format) / 8) / 1000);
+    Mix_AllocateChannels(kChannels);
+    Mix_ChannelFinished(channelFinished);
+}
+
+SdlSoundOutput::~SdlSoundOutput() {
+    if (!impl_->open) return;
+    Mix_HaltChannel(-1);
+    Mix_ChannelFinished(nullptr);
+    for (auto& [name, chunk] : impl_->chunks) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSoundOutput::silent() const { return !impl_->open; }
+
+std::string SdlSoundOutput::load(const std::string& asset, const std::string& path) {
+    if (std::string err = checkOggFile(path); !err.empty()) return err;
+    if (!impl_->open || impl_->chunks.count(asset)) return "";
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) return path + ": cannot decode sound file: " + Mix_GetError();
+    impl_->chunks[asset] = chunk;
+    return "";
+}
+
+std::shared_ptr<SoundChannel> SdlSoundOutput::play(const std::string& asset, int plays,
+                                                   double volume) {
+    if (!impl_->open) return nullptr;
+    auto it = impl_->chunks.find(asset);
+    if (it == impl_->chunks.end()) return nullptr;
+    // Pick the channel ourselves so the gain is in place before the first sample mixes.
+    int ch = 0;
+    while (ch < kChannels && Mix_Playing(ch)) ++ch;
+    if (ch == kChannels) return nullptr;
+    double v = sanitizeVolume(volume);
+    channelStates[ch].gain.store(v);
+    Mix_Volume(ch, MIX_MAX_VOLUME);
+    Mix_RegisterEffect(ch, gainEffect, nullptr, nullptr);
+    // Claimed before it starts: a very short chunk may finish before Mix_PlayChannel returns.
+    uint64_t gen = channelStates[ch].generation.fetch_add(1) + 1;
+    if (Mix_PlayChannel(ch, it->second, std::max(plays, 1) - 1) < 0) {
+        Mix_UnregisterAllEffects(ch);
+        return nullptr;
+    }
+    if (impl_->clock->paused) Mix_Pause(ch);
+    double lengthMs = double(it->second->alen) / impl_->bytesPerMs;
+    return std::make_shared<SdlChannel>(impl_->clock, ch, gen, v, lengthMs);
+}
+
+void SdlSoundOutput::stopAll() {
+    if (impl_->open) Mix_HaltChannel(-1);
+}
+
+void SdlSoundOutput::pauseAll(bool paused) {
+    if (paused == impl_->clock->paused) return;
+    impl_->clock->pause(paused);
+    if (!impl_->open) return;
+    paused ? Mix_Pause(-1) : Mix_Resume(-1);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// SDL_mixer behind the SoundOutput interface: 44.1 kHz stereo, 64 channels, assets decoded
+// once. Without an audio device it runs silent (headless machines need SDL_AUDIODRIVER=dummy
+// for a device that plays nothing).
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/sound/sound_output.h"
+
+namespace engine {
+
+class SdlSoundOutput : public SoundOutput {
+public:
+    SdlSoundOutput();
+    ~SdlSoundOutput() override;
+    SdlSoundOutput(const SdlSoundOutput&) = delete;
+    SdlSoundOutput& operator=(const SdlSoundOutput&) = delete;
+
+    std::string load(const std::string& asset, const std::string& path) override;
+    std::shared_ptr<SoundChannel> play(const std::string& asset, int plays, double volume) override;
+    void stopAll() override;
+    void pauseAll(bool paused) override;
+    bool silent() const override;
+
+    static constexpr int kChannels = 64;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Multiplies samples by a gain, clipping at the format's limits instead of wrapping.
+void scaleSamples(int16_t* samples, size_t count, double gain);
+void scaleSamples(float* samples, size_t count, double gain);
+
+}  // namespace engine
