@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,13 @@ public:
     void clear();
 
 private:
+    friend class ArtLoader;
+    struct Rig;  // a rig's parts, ready to copy into the symbols that use it
     std::map<std::string, std::shared_ptr<ClipDef>> symbols_;
+    std::map<std::string, std::shared_ptr<const Rig>> rigs_;
+    std::map<std::string, Color> palette_;
+    // Copies of a symbol moved under a pivot: bound scripts apply to them as well.
+    std::multimap<std::string, std::shared_ptr<ClipDef>> pivotCopies_;
 };
 
 // The process's art library.

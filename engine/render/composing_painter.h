@@ -18,6 +18,8 @@ public:
     void clear();  // on a change of window scale
     size_t size() const { return drawings_.size() + texts_.size(); }
     static double bucket(double scale);
+    // Forgets rasters not used during the last `frames` calls (freed drawings, old texts).
+    void endFrame(uint64_t frames = 240);
 
 private:
     struct DKey {
@@ -30,13 +32,25 @@ private:
             return std::hash<const void*>()(k.d) ^ (std::hash<double>()(k.s) << 1);
         }
     };
+    // What is checked besides the address: a freed drawing's address can come back.
+    struct DEntry {
+        std::string name;
+        size_t items = 0;
+        Rect bounds;
+        uint64_t used = 0;
+        Raster raster;
+    };
     struct TEntry {
         uint64_t version;
         double s;
+        std::string text;
+        TextStyle style;
+        uint64_t used = 0;
         Raster raster;
     };
-    std::unordered_map<DKey, Raster, DHash> drawings_;
+    std::unordered_map<DKey, DEntry, DHash> drawings_;
     std::unordered_map<const void*, TEntry> texts_;
+    uint64_t frame_ = 0;
 };
 
 class ComposingPainter : public Painter {
@@ -48,6 +62,7 @@ public:
     void drawImage(const Image& img, const Matrix& world, double alpha) override;
 
 private:
+    void compose(const Raster& r, const Matrix& world, double alpha);
     RasterCache& cache_;
     Compositor& out_;
 };

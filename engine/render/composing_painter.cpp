@@ -1,0 +1,93 @@
+#include "engine/render/composing_painter.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+bool sameColor(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool sameStyle(const TextStyle& a, const TextStyle& b) {
+    return a.font == b.font && a.size == b.size && a.bold == b.bold &&
+           sameColor(a.color, b.color) && a.align == b.align && a.width == b.width &&
+           a.height == b.height;
+}
+
+}  // namespace
+
+double RasterCache::bucket(double scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) return 1;
+    scale = std::clamp(scale, 1.0 / 32, 32.0);
+    // Quarter octaves, rounded up: a raster is never magnified by more than 19 %.
+    return std::exp2(std::ceil(std::log2(scale) * 4 - 1e-6) / 4);
+}
+
+const Raster& RasterCache::drawing(const Drawing& d, double scale) {
+    double s = bucket(scale);
+    DEntry& e = drawings_[DKey{&d, s}];
+    if (!e.raster.image || e.items != d.items.size() || e.name != d.name ||
+        e.bounds.x != d.bounds.x || e.bounds.y != d.bounds.y || e.bounds.w != d.bounds.w ||
+        e.bounds.h != d.bounds.h) {
+        e.raster = rasterizer().rasterize(d, s);
+        e.name = d.name;
+        e.items = d.items.size();
+        e.bounds = d.bounds;
+    }
+    e.used = frame_;
+    return e.raster;
+}
+
+const Raster& RasterCache::text(const void* key, uint64_t version, const std::string& s,
+                                const TextStyle& style, double scale) {
+    double b = bucket(scale);
+    auto it = texts_.find(key);
+    if (it == texts_.end() || it->second.version != version || it->second.s != b ||
+        it->second.text != s || !sameStyle(it->second.style, style)) {
+        TEntry e{version, b, s, style, frame_, rasterizer().rasterizeText(s, style, b)};
+        it = texts_.insert_or_assign(key, std::move(e)).first;
+    }
+    it->second.used = frame_;
+    return it->second.raster;
+}
+
+void RasterCache::clear() {
+    drawings_.clear();
+    texts_.clear();
+}
+
+void RasterCache::endFrame(uint64_t frames) {
+    ++frame_;
+    if (frame_ % 64) return;  // sweeping is rare work
+    std::erase_if(drawings_, [&](auto& kv) { return frame_ - kv.second.used > frames; });
+    std::erase_if(texts_, [&](auto& kv) { return frame_ - kv.second.used > frames; });
+}
+
+void ComposingPainter::compose(const Raster& r, const Matrix& world, double alpha) {
+    if (!r.image) return;
+    out_.drawImage(*r.image,
+                   world * Matrix::translate(r.origin.x, r.origin.y) *
+                       Matrix::scale(1 / r.scale, 1 / r.scale),
+                   alpha);
+}
+
+void ComposingPainter::drawDrawing(const Drawing& d, const Matrix& world, double alpha) {
+    if (alpha <= 0 || !world.invertible() || d.items.empty()) return;
+    compose(cache_.drawing(d, world.maxScale()), world, alpha);
+}
+
+void ComposingPainter::drawText(const std::string& text, const TextStyle& style,
+                                const Matrix& world, double alpha, const void* key,
+                                uint64_t version) {
+    if (alpha <= 0 || !world.invertible() || text.empty()) return;
+    compose(cache_.text(key, version, text, style, world.maxScale()), world, alpha);
+}
+
+void ComposingPainter::drawImage(const Image& img, const Matrix& world, double alpha) {
+    if (alpha <= 0) return;
+    out_.drawImage(img, world, alpha);
+}
+
+}  // namespace engine
