@@ -199,13 +199,20 @@ TEST(Clip, CodeChildrenPersistAboveAndARemovedTimelineChildStaysGoneUntilFresh) 
     EXPECT_EQ(c.find("frame"), nullptr);
 
     auto* a = c.find("a");
-    dropLater(c.removeChild(a));
+    auto taken = c.removeChild(a);
     c.gotoAndStop(2);  // a's range continues: still gone
     EXPECT_EQ(c.find("a"), nullptr);
     c.gotoAndStop("wave");
     c.gotoAndStop("idle");  // entered afresh
-    EXPECT_NE(c.find("a"), nullptr);
+    auto* a2 = c.find("a");
+    EXPECT_NE(a2, nullptr);
     EXPECT_EQ(c.childAt(c.numChildren() - 1), mine);
+
+    // Put back by code, the old instance is the code's: the timeline leaves it alone.
+    c.add(std::move(taken));
+    c.gotoAndStop("wave");
+    EXPECT_EQ(c.find("a"), a);
+    EXPECT_EQ(c.numChildren(), 3);  // mine, b, and the old a
     freeDroppedObjects();
 }
 
@@ -296,12 +303,14 @@ TEST(Stage, OneTickAdvancesClipsThenEnterListenersThenTweensThenFrees) {
 TEST(Stage, AClipMadeDuringATickFirstAdvancesOnTheNext) {
     Stage stage;
     Clip* spawned = nullptr;
+    Container* later = nullptr;
     auto spawnerDef = timeline("Spawner", 2);
-    spawnerDef->scripts[2].push_back([&](Clip& c) {
-        // Added to the stage after the spawner: the walk reaches it in this tick.
-        spawned = c.stage()->add(std::make_unique<Clip>(anim()));
+    spawnerDef->scripts[2].push_back([&](Clip&) {
+        // Into a container the walk reaches later in this tick.
+        spawned = later->add(std::make_unique<Clip>(anim()));
     });
     stage.add(std::make_unique<Clip>(spawnerDef));
+    later = stage.add(std::make_unique<Container>());
     stage.tick();
     ASSERT_TRUE(spawned);
     EXPECT_EQ(spawned->currentFrame(), 1);

@@ -54,20 +54,26 @@ TEST(Tween, RunsInSecondsAndFinishesInsideTheTickThatEndsIt) {
     EXPECT_DOUBLE_EQ(v, 10);
 }
 
-TEST(Tween, ACallbackMayRestartItsTweenWhichMovesFromTheNextTick) {
-    double v = 0;
+TEST(Tween, ACallbackMayRestartTweensWhichMoveFromTheNextTick) {
+    double v = 0, w = 0;
     int finishes = 0;
     Tween t([&](double x) { v = x; }, Easing::Linear, 0, 1, 0.1);
+    Tween other([&](double x) { w = x; }, Easing::Linear, 0, 10, 1);  // after t in the list
     t.onFinish = [&] {
-        if (++finishes == 1) t.retarget(1, 3, 0.2);
+        if (++finishes > 1) return;
+        t.retarget(1, 3, 0.2);
+        other.retarget(5, 6, 0.2);  // already running: restarting it counts as a start
     };
     t.start();
+    other.start();
     tweens().advance(0.1);
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(v, 1);  // restarted, and not moved in the same advance
+    EXPECT_EQ(w, 5);
     EXPECT_TRUE(t.running());
     tweens().advance(0.1);
     EXPECT_DOUBLE_EQ(v, 2);
+    EXPECT_DOUBLE_EQ(w, 5.5);
     tweens().advance(0.1);
     EXPECT_EQ(finishes, 2);
     EXPECT_EQ(v, 3);
