@@ -81,7 +81,7 @@ struct Runner {
         if (!needArgs(a, 1, 1)) return false;
         auto* o = findPath(s.stage(), a[1]);
         if (!o) {
-            error = "no shown object at \"" + a[1] + "\"";
+            error = "\"" + a[1] + "\" names nothing shown";
             return false;
         }
         int frame = 1;

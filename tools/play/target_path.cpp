@@ -71,7 +71,7 @@ std::optional<Target> resolveTarget(engine::Stage& stage, const std::string& spe
     }
     auto* o = findPath(stage, spec);
     if (!o) {
-        error = "no shown object at \"" + spec + "\"";
+        error = "\"" + spec + "\" names nothing shown";
         return std::nullopt;
     }
     engine::Rect b = o->boundsIn(nullptr);
