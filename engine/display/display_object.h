@@ -60,6 +60,7 @@ public:
     Rect boundsIn(const DisplayObject* space) const;  // space null = stage coordinates
 
     // Whether a stage point lies on the drawn shape (shapeFlag) or on the bounding box.
+    // Hidden objects count here; only the pointer pick skips them.
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag) const;
     // Own drawing only, local coordinates (used by hitTestPoint and the pointer pick).
     virtual bool hitsOwnShape(Point) const { return false; }

@@ -24,6 +24,7 @@ Stage::Stage(int width, int height) : width_(width), height_(height) { currentSt
 
 Stage::~Stage() {
     if (currentStage == this) currentStage = nullptr;
+    freeDroppedObjects();  // what the last dispatch dropped may point at things dying with us
 }
 
 Stage* Stage::current() { return currentStage; }

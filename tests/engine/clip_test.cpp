@@ -176,14 +176,21 @@ TEST(Clip, AScriptMayDropItsOwnClip) {
 
 TEST(Clip, AGotoToAMissingFrameOrLabelDoesNothingButIsReported) {
     Clip c(character());
+    c.name = "tilly";
     c.gotoAndStop(2);
     int before = artGapCount();
+    setArtGapReporting(true);
+    testing::internal::CaptureStderr();
     c.gotoAndStop("nope");
     c.gotoAndPlay(7);
     c.gotoAndStop(0);
+    std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(c.currentFrame(), 2);
     EXPECT_FALSE(c.isPlaying());
     EXPECT_EQ(artGapCount(), before + 3);
+    EXPECT_NE(said.find("test.json: symbol Character (instance tilly): no label \"nope\""),
+              std::string::npos) << said;
+    EXPECT_NE(said.find("no frame 7"), std::string::npos) << said;
 }
 
 TEST(Clip, CodeChildrenPersistAboveAndARemovedTimelineChildStaysGoneUntilFresh) {
@@ -283,6 +290,7 @@ TEST(Stage, OneTickAdvancesClipsThenEnterListenersThenTweensThenFrees) {
 
     stage.add(std::make_unique<Clip>(outerDef));
     auto* sibling = stage.add(std::make_unique<Watched>(siblingDef, &freed));
+    sibling->visible = false;  // hidden clips still play
     Clip offStage(outerDef);  // not on the stage: never advances
     stage.addEventListener(EventType::Enter, [&](Event&) {
         log.push_back(freed ? "enter after free" : "enter");
