@@ -66,7 +66,10 @@ public:
     virtual bool hitsOwnShape(Point) const { return false; }
 
     // Listeners. A non-null owner identifies the listener: the same (type, owner) pair is
-    // registered once, and removeEventListener(type, owner) takes it off again.
+    // registered once (a second add is ignored), and removeEventListener(type, owner) takes
+    // it off again (a null owner: every listener added without one). Listeners run in the
+    // order they were added; one taken off during a dispatch does not run in it, one added
+    // during a dispatch first runs in the next.
     void addEventListener(EventType type, Listener fn, const void* owner = nullptr);
     void removeEventListener(EventType type, const void* owner);
     bool hasEventListener(EventType type) const;
