@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/random.h"
+#include "tools/play/monkey.h"
 #include "tools/play/script_runner.h"
 #include "tools/play/session.h"
 
@@ -63,6 +64,12 @@ int main(int argc, char** argv) {
         return error.empty() ? 0 : 2;
     }
     engine::seedRandom(o.seed);
+    if (o.monkey > 0) {
+        auto start = [&o](std::string& err) {
+            return o.symbol.empty() ? play::makeGameSession(o, err) : play::makeArtSession(o, err);
+        };
+        return play::runMonkey(start, o.monkey, o.seed, std::cout, std::cerr);
+    }
     auto session = o.symbol.empty() ? play::makeGameSession(o, error) : play::makeArtSession(o, error);
     if (!session) {
         std::cerr << "mossbury-play: " << error << "\n";

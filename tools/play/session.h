@@ -22,6 +22,8 @@ public:
     }
     virtual std::string autoplay(int maxTicks) { (void)maxTicks; return "autoplay needs the game"; }
     bool exited() { return app_.services().exited(); }
+    // The invariants the random player checks after every event; "" when they hold.
+    virtual std::string invariants() { return ""; }
 
 protected:
     engine::HeadlessApp app_;

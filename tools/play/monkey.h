@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+
+#include "tools/play/session.h"
+
+namespace play {
+
+// Random play: presses, completed presses, moves and rubbing runs on random points and on
+// random shown objects, the back key, focus lost and regained, random runs of ticks. Checks
+// the session's invariants after every event; on the first failure prints the seed, the
+// event number and the invariant, and writes the events so far as a driver script.
+// When the app exits (a close button) a fresh app is started from `start` and play goes on.
+// The same seed and count replay the same run exactly.
+// Returns 0 when all events passed, 1 on a failed invariant.
+using SessionFactory = std::function<std::unique_ptr<Session>(std::string& error)>;
+int runMonkey(const SessionFactory& start, long events, uint64_t seed, std::ostream& out,
+              std::ostream& err);
+
+}  // namespace play
