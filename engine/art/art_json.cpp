@@ -53,13 +53,22 @@ Json parse(const std::string& text, const std::string& file) {
             case Json::parse_event_t::key: {
                 lastKey = parsed.get<std::string>();
                 if (!open.empty() && !open.back().keys.insert(lastKey).second) {
-                    std::string path;
-                    for (size_t i = 1; i < open.size(); ++i)
-                        path += (path.empty() ? "" : ".") + open[i].key;
-                    if (open.back().key == "labels")
-                        throw ArtError(file + ": " + path + ": duplicate label " + inQuotes(lastKey));
-                    throw ArtError(file + ": " + (path.empty() ? "" : path + ": ") +
-                                   "duplicate key " + inQuotes(lastKey));
+                    // Say it the way the loader's own messages do: "symbol A: ...".
+                    std::vector<std::string> keys;
+                    for (size_t i = 1; i < open.size(); ++i) keys.push_back(open[i].key);
+                    std::string where = file;
+                    size_t k = 0;
+                    if (keys.size() >= 2 && (keys[0] == "symbols" || keys[0] == "rigs")) {
+                        where += (keys[0] == "symbols" ? ": symbol " : ": rig ") + keys[1];
+                        k = 2;
+                    }
+                    bool label = !keys.empty() && keys.back() == "labels" && k == keys.size() - 1;
+                    for (; k < keys.size(); ++k) where += ": " + keys[k];
+                    if (label) {
+                        where = where.substr(0, where.size() - std::string(": labels").size());
+                        throw ArtError(where + ": duplicate label " + inQuotes(lastKey));
+                    }
+                    throw ArtError(where + ": duplicate key " + inQuotes(lastKey));
                 }
                 break;
             }

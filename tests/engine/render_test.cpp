@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/display/bitmap.h"
+#include "engine/display/container.h"
+#include "engine/display/shape.h"
+#include "engine/display/text.h"
+#include "engine/render/cairo_backend.h"
+#include "engine/render/composing_painter.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+DrawItem rectItem(Rect r, Color c) {
+    DrawItem it;
+    it.kind = DrawItem::Kind::Rect;
+    it.box = r;
+    it.fill.kind = Paint::Kind::Solid;
+    it.fill.color = c;
+    return it;
+}
+
+std::shared_ptr<Drawing> drawingOf(std::vector<DrawItem> items, const std::string& name = "test") {
+    auto d = std::make_shared<Drawing>();
+    d->name = name;
+    d->items = std::move(items);
+    d->computeBounds();
+    return d;
+}
+
+// A red box with a blue ring in it, a green stroked line and a see-through yellow square.
+std::shared_ptr<Drawing> knownDrawing() {
+    DrawItem ring;
+    ring.kind = DrawItem::Kind::Ellipse;
+    ring.box = {20, 20, 40, 40};
+    ring.stroke.kind = Paint::Kind::Solid;
+    ring.stroke.color = {0, 0, 1, 1};
+    ring.strokeWidth = 6;
+    DrawItem line;
+    line.kind = DrawItem::Kind::Path;
+    line.path = {{PathCommand::Op::Move, {100, 10}}, {PathCommand::Op::Line, {100, 70}}};
+    line.stroke.kind = Paint::Kind::Solid;
+    line.stroke.color = {0, 1, 0, 1};
+    line.strokeWidth = 8;
+    DrawItem glass = rectItem({120, 10, 30, 30}, {1, 1, 0, 1});
+    glass.opacity = 0.5;
+    return drawingOf({rectItem({10, 10, 60, 60}, {1, 0, 0, 1}), ring, line, glass});
+}
+
+struct Expect {
+    int x, y;
+    int r, g, b;
+    const char* what;
+};
+
+void expectPixels(const Image& img, std::initializer_list<Expect> table, int tolerance = 8) {
+    for (auto& e : table) {
+        int r, g, b, a;
+        img.rgba(e.x, e.y, r, g, b, a);
+        EXPECT_NEAR(r, e.r, tolerance) << e.what << " at " << e.x << "," << e.y;
+        EXPECT_NEAR(g, e.g, tolerance) << e.what << " at " << e.x << "," << e.y;
+        EXPECT_NEAR(b, e.b, tolerance) << e.what << " at " << e.x << "," << e.y;
+        EXPECT_EQ(a, 255) << e.what;
+    }
+}
+
+TEST(Render, StillPictureShowsTheDrawingAtItsStagePlace) {
+    Container level;
+    level.x = 200;
+    level.y = 100;
+    auto* inner = level.add(std::make_unique<Container>());
+    inner->x = 10;
+    auto* shape = inner->add(std::make_unique<Shape>(knownDrawing()));
+    shape->x = 5;
+
+    // The picture of `shape` alone still puts it where the level shows it: origin at (215, 100).
+    auto img = stillPicture(*shape);
+    ASSERT_EQ(img->width, 800);
+    ASSERT_EQ(img->height, 480);
+    expectPixels(*img, {
+        {215 + 15, 100 + 15, 255, 0, 0, "inside the red box"},
+        {215 + 40, 100 + 40, 255, 0, 0, "in the ring's hole"},
+        {215 + 40, 100 + 20, 0, 0, 255, "on the ring"},
+        {215 + 100, 100 + 40, 0, 255, 0, "on the line"},
+        {215 + 100, 100 + 72, 0, 255, 0, "on the line's round cap"},
+        {215 + 135, 100 + 25, 255, 255, 128, "half yellow over white"},
+        {215 + 5, 100 + 5, 255, 255, 255, "outside, top left"},
+        {215 + 100, 100 + 80, 255, 255, 255, "past the cap"},
+        {5, 5, 255, 255, 255, "far away"},
+        {799, 479, 255, 255, 255, "the last pixel"},
+    });
+}
+
+TEST(Render, TreeWalkSkipsHiddenAndMultipliesAlpha) {
+    Container root;
+    auto* faded = root.add(std::make_unique<Container>());
+    faded->alpha = 0.5;
+    auto* red = faded->add(std::make_unique<Shape>(drawingOf({rectItem({0, 0, 20, 20}, {1, 0, 0, 1})})));
+    red->alpha = 0.5;  // 0.25 in all
+    auto* hidden = root.add(std::make_unique<Shape>(drawingOf({rectItem({40, 0, 20, 20}, {0, 0, 1, 1})})));
+    hidden->visible = false;
+    // Children draw over their parents, in order.
+    root.add(std::make_unique<Shape>(drawingOf({rectItem({80, 0, 20, 20}, {0, 0, 1, 1})})));
+    auto* over = root.add(std::make_unique<Shape>(drawingOf({rectItem({90, 0, 20, 20}, {0, 1, 0, 1})})));
+    (void)over;
+
+    auto img = stillPicture(root);
+    expectPixels(*img, {
+        {10, 10, 255, 191, 191, "red at a quarter"},
+        {50, 10, 255, 255, 255, "a hidden shape draws nothing"},
+        {85, 10, 0, 0, 255, "the lower shape"},
+        {95, 10, 0, 255, 0, "the later shape on top"},
+    });
+}
+
+// Wraps the cairo rasteriser and counts what it is asked to do.
+struct CountingRasterizer : Rasterizer {
+    std::unique_ptr<Rasterizer> real = makeCairoRasterizer();
+    int drawings = 0, texts = 0;
+    Raster rasterize(const Drawing& d, double s) override { ++drawings; return real->rasterize(d, s); }
+    Raster rasterizeText(const std::string& t, const TextStyle& st, double s) override {
+        ++texts;
+        return real->rasterizeText(t, st, s);
+    }
+    Rect measureText(const std::string& t, const TextStyle& st) override { return real->measureText(t, st); }
+};
+
+class RasterCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto c = std::make_unique<CountingRasterizer>();
+        counter = c.get();
+        setRasterizer(std::move(c));
+    }
+    void TearDown() override { setRasterizer(makeCairoRasterizer()); }
+    void frame(const DisplayObject& root, double windowScale = 1) {
+        CairoCompositor out(target);
+        out.clear(kWhite);
+        ComposingPainter p(cache, out);
+        paintTree(root, p, Matrix::scale(windowScale, windowScale));
+        out.flush();
+    }
+    CountingRasterizer* counter = nullptr;
+    Image target{800, 480};
+    RasterCache cache;
+};
+
+TEST_F(RasterCacheTest, ADrawingIsRasterisedOncePerScale) {
+    auto d = drawingOf({rectItem({0, 0, 30, 30}, {1, 0, 0, 1})});
+    Container root;
+    auto* a = root.add(std::make_unique<Shape>(d));
+    auto* b = root.add(std::make_unique<Shape>(d));  // the same drawing twice on stage
+    b->x = 100;
+    for (int i = 0; i < 5; ++i) {
+        a->rotation = i * 10;  // moving and turning need no new raster
+        a->x = i * 3;
+        frame(root);
+    }
+    EXPECT_EQ(counter->drawings, 1);
+    b->scaleX = b->scaleY = 1.05;  // a tween growing by a few percent...
+    frame(root);
+    b->scaleX = b->scaleY = 1.15;  // ...stays in one scale bucket
+    frame(root);
+    EXPECT_EQ(counter->drawings, 2);
+    b->scaleX = b->scaleY = 1;  // back to a raster already made
+    frame(root);
+    EXPECT_EQ(counter->drawings, 2);
+    cache.clear();  // the window changed size
+    frame(root, 1.5);
+    frame(root, 1.5);
+    EXPECT_EQ(counter->drawings, 3);
+}
+
+TEST_F(RasterCacheTest, TextIsRasterisedOnlyWhenItChanges) {
+    Container root;
+    TextStyle st;
+    st.size = 24;
+    auto* t = root.add(std::make_unique<Text>("12", st));
+    frame(root);
+    frame(root);
+    EXPECT_EQ(counter->texts, 1);
+    t->setText("12");  // the same string again is no change
+    frame(root);
+    EXPECT_EQ(counter->texts, 1);
+    t->setText("13");
+    frame(root);
+    frame(root);
+    EXPECT_EQ(counter->texts, 2);
+    t->style.color = {1, 0, 0, 1};
+    frame(root);
+    EXPECT_EQ(counter->texts, 3);
+}
+
+TEST(Render, ComposedFrameMatchesDirectDrawing) {
+    // Any slip in placing a cached raster (origin, scale, padding) shows as a difference.
+    Container root;
+    auto* s = root.add(std::make_unique<Shape>(knownDrawing()));
+    s->x = 300;
+    s->y = 120;
+    s->rotation = 25;
+    s->scaleX = 1.7;
+    s->scaleY = 1.3;
+    TextStyle st;
+    st.size = 30;
+    auto* t = root.add(std::make_unique<Text>("Hello", st));
+    t->x = 40;
+    t->y = 300;
+
+    Image direct(800, 480, kWhite), composed(800, 480, kWhite);
+    {
+        DirectCairoPainter p(direct);
+        paintTree(root, p, Matrix{});
+    }
+    RasterCache cache;
+    {
+        CairoCompositor out(composed);
+        ComposingPainter p(cache, out);
+        paintTree(root, p, Matrix{});
+    }
+    long total = 0;
+    int worst = 0;
+    for (size_t i = 0; i < direct.pixels.size(); ++i)
+        for (int sh = 0; sh < 24; sh += 8) {
+            int d = std::abs(int((direct.pixels[i] >> sh) & 0xFF) - int((composed.pixels[i] >> sh) & 0xFF));
+            total += d;
+            worst = std::max(worst, d);
+        }
+    double mean = double(total) / (direct.pixels.size() * 3);
+    EXPECT_LT(mean, 0.5);  // only resampling at the edges differs
+    EXPECT_GT(worst, 0);   // sanity: the two really are drawn differently
+    // And the composed one is not blank.
+    int r, g, b, a;
+    composed.rgba(300 + 5, 120 + 30, r, g, b, a);
+    EXPECT_GT(r, 200);
+    EXPECT_LT(g, 60);
+}
+
+TEST(Render, TextBoundsFollowTheTextOrTheBox) {
+    TextStyle st;
+    st.size = 20;
+    Text shortText("Hi", st), longText("Hello there, Tilly", st);
+    Rect a = shortText.contentBounds(), b = longText.contentBounds();
+    EXPECT_GT(a.w, 5);
+    EXPECT_GT(b.w, 3 * a.w);
+    EXPECT_NEAR(a.h, b.h, 1e-9);
+
+    st.width = 90;  // words wrap to the box
+    Text wrapped("Hello there, Tilly", st);
+    Rect c = wrapped.contentBounds();
+    EXPECT_DOUBLE_EQ(c.w, 90);
+    EXPECT_GT(c.h, 1.8 * a.h);
+
+    st.height = 200;
+    EXPECT_DOUBLE_EQ(Text("x", st).contentBounds().h, 200);
+}
+
+TEST(Render, PngRoundTripAndErrors) {
+    auto img = stillPicture(*std::make_unique<Shape>(knownDrawing()));
+    auto path = (std::filesystem::temp_directory_path() / "render_test_roundtrip.png").string();
+    ASSERT_EQ(writePng(*img, path), "");
+    std::string err;
+    auto back = readPng(path, err);
+    ASSERT_TRUE(back) << err;
+    EXPECT_EQ(back->width, 800);
+    EXPECT_EQ(back->pixels, img->pixels);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(readPng("/no/such/picture.png", err));
+    EXPECT_NE(err.find("/no/such/picture.png"), std::string::npos);
+    EXPECT_NE(writePng(*img, "/no/such/dir/x.png").find("/no/such/dir/x.png"), std::string::npos);
+}
+
+TEST(Render, BitmapsDrawScaledAndDegenerateTransformsDrawNothing) {
+    auto pic = std::make_shared<Image>(10, 10, 0xFF0000FFu);  // opaque blue
+    Container root;
+    auto* b = root.add(std::make_unique<Bitmap>(pic));
+    b->x = 100;
+    b->y = 100;
+    b->scaleX = b->scaleY = 3;
+    auto* flat = root.add(std::make_unique<Shape>(drawingOf({rectItem({0, 0, 50, 50}, {1, 0, 0, 1})})));
+    flat->scaleY = 0;  // squashed to nothing mid-tween: must not upset cairo
+    auto* after = root.add(std::make_unique<Shape>(drawingOf({rectItem({300, 0, 10, 10}, {0, 1, 0, 1})})));
+    (void)after;
+    auto img = stillPicture(root);
+    expectPixels(*img, {
+        {125, 125, 0, 0, 255, "inside the enlarged bitmap"},
+        {135, 125, 255, 255, 255, "right of it"},
+        {305, 5, 0, 255, 0, "drawing goes on after a flat shape"},
+        {10, 10, 255, 255, 255, "the flat shape"},
+    });
+}
+
+TEST(Render, ScaleBucketsAreCoarseAndRoundUp) {
+    struct {
+        double in, out;
+    } table[] = {{1, 1}, {1.05, std::pow(2, 0.25)}, {2, 2}, {0.5, 0.5}, {0, 1}, {-3, 1}, {1e9, 32}};
+    for (auto& c : table) EXPECT_NEAR(RasterCache::bucket(c.in), c.out, 1e-9) << c.in;
+}
+
+}  // namespace
