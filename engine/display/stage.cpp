@@ -86,6 +86,10 @@ bool anyVisibleHit(const DisplayObject& o, const Matrix& world, Point p, const D
     return false;
 }
 
+// An unnamed drawing, text or picture is not an instance of its own: it belongs to the
+// instance that holds it, as raw artwork does.
+bool belongsToHolder(const DisplayObject& o) { return !o.asContainer() && o.name.empty(); }
+
 // The object that takes a press at p in this subtree, or null to let it through.
 DisplayObject* pickIn(DisplayObject& o, const Matrix& world, Point p, const DisplayObject* skip) {
     if (!o.visible || &o == skip) return nullptr;
@@ -95,7 +99,12 @@ DisplayObject* pickIn(DisplayObject& o, const Matrix& world, Point p, const Disp
     if (c)
         for (int i = c->numChildren() - 1; i >= 0; --i) {
             DisplayObject* ch = c->childAt(i);
-            if (auto* hit = pickIn(*ch, world * ch->localMatrix(), p, skip)) return hit;
+            Matrix m = world * ch->localMatrix();
+            if (belongsToHolder(*ch)) {
+                if (c->mouseEnabled && ch->mouseEnabled && anyVisibleHit(*ch, m, p, skip)) return c;
+                continue;
+            }
+            if (auto* hit = pickIn(*ch, m, p, skip)) return hit;
         }
     if (o.mouseEnabled && world.invertible() && o.hitsOwnShape(world.inverted().apply(p)))
         return &o;
@@ -105,12 +114,8 @@ DisplayObject* pickIn(DisplayObject& o, const Matrix& world, Point p, const Disp
 }  // namespace
 
 DisplayObject* Stage::pick(double x, double y) {
-    const DisplayObject* skip = attached_.get();
-    for (int i = numChildren() - 1; i >= 0; --i) {
-        DisplayObject* ch = childAt(i);
-        if (auto* hit = pickIn(*ch, localMatrix() * ch->localMatrix(), {x, y}, skip)) return hit;
-    }
-    return nullptr;
+    DisplayObject* hit = pickIn(*this, localMatrix(), {x, y}, attached_.get());
+    return hit == this ? nullptr : hit;
 }
 
 void Stage::dispatchPointer(EventType type, DisplayObject* target) {

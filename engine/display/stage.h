@@ -41,7 +41,10 @@ public:
     void activate();
     void deactivate();
 
-    // The object a press at this stage point would target (null: the stage itself).
+    // The object a press at this stage point would target (null: the stage itself): the
+    // topmost visible instance that takes presses. An unnamed drawing, text or picture is
+    // part of the instance holding it; a container with mouseChildren false takes presses
+    // on any of its parts; mouseEnabled false lets a press through to what lies beneath.
     DisplayObject* pick(double x, double y);
 
     // An attached object keeps its centre on the pointer and takes no presses until

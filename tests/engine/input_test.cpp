@@ -43,6 +43,15 @@ TEST(Pick, TheTopmostVisibleTakerWins) {
     off->mouseChildren = false;
     off->mouseEnabled = false;  // neither itself nor its parts
     off->add(box("part", 0, 0, 50, 50));
+    // Unnamed artwork is part of the instance holding it; named parts are instances.
+    auto* baby = group(stage, "baby2", 100, 300);
+    baby->add(box("", 0, 0, 50, 50));
+    baby->add(box("hit", 60, 0, 20, 20));
+    group(*baby, "", 90, 0)->add(box("", 0, 0, 20, 20));
+    auto* sleeve = group(stage, "sleeve", 250, 300);
+    sleeve->mouseEnabled = false;
+    sleeve->add(box("", 0, 0, 50, 50));
+    stage.add(box("", 350, 300, 50, 50));
     auto* dragged = stage.add(box("dragged", 600, 100, 50, 50));
     stage.attachToPointer(dragged);
     stage.pointerMove(900, 900);  // the drag follows the pointer: put it back by hand
@@ -60,6 +69,11 @@ TEST(Pick, TheTopmostVisibleTakerWins) {
         {520, 120, "floor"},
         {620, 120, "floor"},   // the dragged object takes no presses
         {900, 470, "(stage)"}, // off the floor: the stage itself
+        {110, 310, "baby2"},   // its unnamed drawing
+        {165, 305, "hit"},
+        {195, 305, ""},        // an unnamed inner instance: a name no handler knows
+        {260, 310, "floor"},   // the sleeve's artwork lets presses through
+        {360, 310, "(stage)"}, // unnamed artwork right on the stage is the stage's
     };
     for (const auto& c : cases) EXPECT_EQ(nameOf(stage.pick(c.x, c.y)), c.target) << c.x << "," << c.y;
 }
