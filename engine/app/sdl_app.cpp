@@ -1,0 +1,234 @@
+#include "engine/app/sdl_app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/app/runtime.h"
+#include "engine/app/sdl_compositor.h"
+#include "engine/app/sdl_input.h"
+#include "engine/app/sdl_services.h"
+#include "engine/app/tick_clock.h"
+#include "engine/render/composing_painter.h"
+#include "engine/render/painter.h"
+#include "engine/sound/sdl_sound_output.h"
+
+namespace engine {
+
+namespace {
+
+struct SdlWindow {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~SdlWindow() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+void setHints() {
+    // One tap acts once: no mouse events made from touches, nor the reverse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The back key is the game's: Android must not close the activity on it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+}
+
+bool openWindow(const SdlAppOptions& o, SdlWindow& w) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    w.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                o.windowWidth, o.windowHeight,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w.window) return false;
+    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    return w.renderer != nullptr;
+}
+
+// The back buffer as an image, read before it is presented.
+std::string saveFrame(SDL_Renderer* r, const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    Image img(w, h);
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), w * 4) != 0)
+        return std::string("cannot read the frame back: ") + SDL_GetError();
+    for (auto& px : img.pixels) px |= 0xFF000000u;  // the window is opaque
+    img.touch();
+    return writePng(img, path);
+}
+
+// Everything that lives while the window is open, torn down in reverse.
+struct Loop {
+    Loop(const SdlAppOptions& o, SdlWindow& w)
+        : opts(o), win(w), services(w.window), compositor(w.renderer), input(stage),
+          clock(o.tickRate, SDL_GetPerformanceFrequency()) {
+        stage.setTickRate(o.tickRate);
+    }
+
+    const SdlAppOptions& opts;
+    SdlWindow& win;
+    SdlSoundOutput sound;
+    SdlServices services;
+    SdlCompositor compositor;
+    RasterCache rasters;
+    Stage stage;
+    SdlInput input;
+    TickClock clock;
+    bool active = true, background = false, quit = false, cursorShown = true, handCursor = false;
+    int outW = 0, outH = 0;
+    int frames = 0;
+    SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+
+    ~Loop() {
+        SDL_FreeCursor(arrow);
+        SDL_FreeCursor(hand);
+    }
+
+    void setActive(bool on) {
+        if (on == active) return;
+        active = on;
+        if (on) {
+            stage.activate();
+            sound.pauseAll(false);
+            if (services.awake()) SDL_DisableScreenSaver();
+        } else {
+            input.releaseAll();
+            sound.pauseAll(true);
+            stage.deactivate();
+            SDL_EnableScreenSaver();
+        }
+        clock.reset();
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT:
+            quit = true;
+            return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setActive(false);
+            background = true;
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            background = false;
+            setActive(true);
+            return;
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_RENDER_TARGETS_RESET:
+            compositor.clear();
+            return;
+        default:
+            break;
+        }
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(win.window, &ww, &wh);
+        if (input.handle(e, ww, wh) == InputAction::ToggleFullScreen)
+            services.setFullScreen(!services.fullScreen());
+    }
+
+    void updateCursor() {
+        bool show = services.pointerShown() && stage.systemPointerVisible;
+        if (show != cursorShown) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+        cursorShown = show;
+        bool overButton = show && stage.pointerOverButton();
+        if (overButton != handCursor) SDL_SetCursor(overButton ? hand : arrow);
+        handCursor = overButton;
+    }
+
+    // Returns false when a requested screenshot could not be written.
+    bool draw() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(win.renderer, &w, &h);
+        if (w != outW || h != outH) {
+            // Rasters are made at the window's scale: rebuild them so they stay sharp.
+            rasters.clear();
+            compositor.clear();
+            outW = w;
+            outH = h;
+        }
+        // The whole window, every frame: nothing stale shows anywhere.
+        SDL_SetRenderDrawColor(win.renderer, 255, 255, 255, 255);
+        SDL_RenderClear(win.renderer);
+        ComposingPainter painter(rasters, compositor);
+        // Stretched over the window; the aspect ratio is not kept.
+        paintTree(stage, painter, Matrix::scale(double(w) / stage.width(), double(h) / stage.height()));
+        rasters.endFrame();
+        compositor.endFrame();
+        bool ok = true;
+        if (opts.maxFrames > 0 && frames + 1 >= opts.maxFrames && !opts.screenshotPath.empty()) {
+            std::string err = saveFrame(win.renderer, opts.screenshotPath);
+            if (!err.empty()) {
+                std::fprintf(stderr, "mossbury: %s: %s\n", opts.screenshotPath.c_str(), err.c_str());
+                ok = false;
+            }
+        }
+        SDL_RenderPresent(win.renderer);
+        ++frames;
+        return ok;
+    }
+
+    int run(const std::function<void(Stage&)>& setup) {
+        setSoundOutput(&sound);
+        setServices(&services);
+        SDL_DisableScreenSaver();
+        if (setup) setup(stage);
+        bool vsync = false;
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(win.renderer, &info) == 0)
+            vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        int code = 0;
+        uint64_t last = SDL_GetPerformanceCounter();
+        while (!quit && !services.exited()) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) handle(e);
+            input.flushMove();
+            uint64_t now = SDL_GetPerformanceCounter();
+            int due = clock.advance(now - last);
+            last = now;
+            for (int i = 0; i < due && !services.exited(); ++i) stage.tick();
+            if (quit || services.exited()) break;
+            if (background) {
+                SDL_Delay(50);  // no drawing: the surface may be gone
+                continue;
+            }
+            updateCursor();
+            if (!draw()) code = 1;
+            if (opts.maxFrames > 0 && frames >= opts.maxFrames) break;
+            if (!vsync) SDL_Delay(8);
+        }
+        setSoundOutput(nullptr);
+        setServices(nullptr);
+        return code;
+    }
+};
+
+}  // namespace
+
+int runSdlApp(const SdlAppOptions& opts, const std::function<void(Stage&)>& setup) {
+    setHints();
+    SdlWindow win;
+    if (!openWindow(opts, win)) {
+        std::fprintf(stderr,
+                     "mossbury: cannot open a window: %s. Run it under a desktop session or with "
+                     "a virtual display: xvfb-run make run\n",
+                     SDL_GetError());
+        return 1;
+    }
+    int code;
+    {
+        auto loop = std::make_unique<Loop>(opts, win);
+        code = loop->run(setup);
+    }
+    return code;
+}
+
+}  // namespace engine

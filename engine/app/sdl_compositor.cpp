@@ -1,0 +1,113 @@
+#include "engine/app/sdl_compositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+SdlPlacement placementFor(const Matrix& m, int imageW, int imageH) {
+    SdlPlacement p;
+    double sx = std::hypot(m.a, m.b);
+    if (sx <= 0) return p;
+    double theta = std::atan2(m.b, m.a);
+    double sy = m.determinant() / sx;  // negative: mirrored, shown as a vertical flip
+    p.w = imageW * sx;
+    p.h = imageH * std::abs(sy);
+    p.angle = theta * 180 / M_PI;
+    p.flipV = sy < 0;
+    p.x = m.tx;
+    p.y = m.ty;
+    if (p.flipV) {
+        // SDL flips inside the rectangle: the image's top edge ends up at its bottom.
+        double cs = std::cos(theta), sn = std::sin(theta);
+        p.x += sn * p.h;
+        p.y -= cs * p.h;
+    }
+    return p;
+}
+
+SdlCompositor::SdlCompositor(SDL_Renderer* r) : renderer_(r) {
+    // Our rasters are premultiplied; renderers that can't blend that way get straight alpha.
+    SDL_BlendMode pre = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_Texture* probe = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+        if (SDL_SetTextureBlendMode(probe, pre) == 0) {
+            premultiplied_ = true;
+            blend_ = pre;
+        }
+        SDL_DestroyTexture(probe);
+    }
+}
+
+SdlCompositor::~SdlCompositor() { clear(); }
+
+void SdlCompositor::clear() {
+    for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+    textures_.clear();
+}
+
+SDL_Texture* SdlCompositor::textureFor(const Image& img) {
+    auto it = textures_.find(img.id);
+    if (it != textures_.end()) {
+        it->second.used = frame_;
+        return it->second.texture;
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    if (!t) return nullptr;
+    if (premultiplied_) {
+        SDL_UpdateTexture(t, nullptr, img.pixels.data(), img.width * 4);
+    } else {
+        std::vector<uint32_t> straight(img.pixels.size());
+        for (size_t i = 0; i < straight.size(); ++i) {
+            uint32_t px = img.pixels[i], a = px >> 24;
+            if (a == 0 || a == 255) {
+                straight[i] = a ? px : 0;
+                continue;
+            }
+            auto un = [&](int shift) { return (((px >> shift) & 0xFF) * 255 + a / 2) / a; };
+            straight[i] = (a << 24) | (un(16) << 16) | (un(8) << 8) | un(0);
+        }
+        SDL_UpdateTexture(t, nullptr, straight.data(), img.width * 4);
+    }
+    SDL_SetTextureBlendMode(t, blend_);
+    textures_[img.id] = {t, frame_};
+    return t;
+}
+
+void SdlCompositor::drawImage(const Image& img, const Matrix& m, double alpha) {
+    if (img.width <= 0 || img.height <= 0 || alpha <= 0) return;
+    SDL_Texture* t = textureFor(img);
+    if (!t) return;
+    auto a8 = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    SDL_SetTextureAlphaMod(t, a8);
+    // Premultiplied colour must fade with its alpha.
+    if (premultiplied_) SDL_SetTextureColorMod(t, a8, a8, a8);
+    SdlPlacement p = placementFor(m, img.width, img.height);
+    if (p.w <= 0 || p.h <= 0) return;
+    SDL_FRect dst{float(p.x), float(p.y), float(p.w), float(p.h)};
+    if (p.angle == 0 && !p.flipV) {
+        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+        return;
+    }
+    SDL_FPoint pivot{0, 0};
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, p.angle, &pivot,
+                      p.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void SdlCompositor::endFrame(uint64_t keepFrames) {
+    ++frame_;
+    if (frame_ % 60) return;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.used > keepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

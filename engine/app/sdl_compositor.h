@@ -1,0 +1,47 @@
+#pragma once
+// Composes cached bitmaps as SDL textures, one per Image::id, freed when unused for a while.
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/compositor.h"
+
+namespace engine {
+
+class SdlCompositor : public Compositor {
+public:
+    explicit SdlCompositor(SDL_Renderer* r);
+    ~SdlCompositor() override;
+    SdlCompositor(const SdlCompositor&) = delete;
+    SdlCompositor& operator=(const SdlCompositor&) = delete;
+
+    void drawImage(const Image& img, const Matrix& m, double alpha) override;
+    void endFrame(uint64_t keepFrames = 120);
+    void clear();  // the device lost its textures, or the scale changed
+    size_t textures() const { return textures_.size(); }
+    bool premultiplied() const { return premultiplied_; }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        uint64_t used = 0;
+    };
+    SDL_Texture* textureFor(const Image& img);
+
+    SDL_Renderer* renderer_;
+    SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+    bool premultiplied_ = false;
+    std::unordered_map<uint64_t, Entry> textures_;
+    uint64_t frame_ = 0;
+};
+
+// An SDL transform for an image: where its top-left goes, its size, rotation about the
+// top-left (degrees, clockwise) and a vertical flip. Skew is not representable and dropped.
+struct SdlPlacement {
+    double x = 0, y = 0, w = 0, h = 0, angle = 0;
+    bool flipV = false;
+};
+SdlPlacement placementFor(const Matrix& m, int imageW, int imageH);
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/tick_clock.h"
+
+TEST(TickClock, SameTicksPerSecondWhateverTheFrameRate) {
+    const uint64_t perSecond = 1'000'000'000;  // nanoseconds, as a performance counter
+    for (int fps : {30, 60, 75, 120, 144, 240}) {
+        engine::TickClock clock(24, perSecond);
+        int ticks = 0;
+        uint64_t sent = 0;
+        for (int f = 1; f <= fps * 5; ++f) {
+            uint64_t now = perSecond * f / fps;  // frame times that don't divide evenly
+            ticks += clock.advance(now - sent);
+            sent = now;
+        }
+        EXPECT_EQ(ticks, 120) << fps << " frames a second";
+    }
+}
+
+TEST(TickClock, SlowFramesRunSeveralTicksAndAStallIsNotReplayed) {
+    engine::TickClock clock(24, 1000, 6);
+    EXPECT_EQ(clock.advance(100), 2);   // 10 fps: 2.4 ticks a frame
+    EXPECT_EQ(clock.advance(100), 2);
+    EXPECT_EQ(clock.advance(100), 3);   // the fractions add up
+    EXPECT_EQ(clock.advance(10'000), 6) << "ten seconds in a dialog: capped";
+    clock.reset();
+    EXPECT_EQ(clock.advance(41), 0);
+    EXPECT_EQ(clock.advance(1), 1);
+}
