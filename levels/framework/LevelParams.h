@@ -1,0 +1,124 @@
+#pragma once
+// What a level supplies to the shared machinery: its values and its tables. A level fills
+// these in its constructor; the machinery reads them every tick and every press.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// The per-level values, and the few places where the levels run the machinery differently.
+struct LevelParams {
+    int level = 1;               // 1..4: which of the root's results the level writes
+    int levelTime = 120;         // time allowance, seconds
+    bool handFollows = false;    // the hand cursor `bigHand` follows the pointer
+    int barStepPeriod = 8;       // ticks between bar steps of a rise
+    int barRiseLength = 34;      // length counter of a rise
+    int barChannels = 1;         // 1, or 3 where each child feeds the bar
+
+    // Level 1 runs the machinery a little differently; the others keep the defaults.
+    bool tickStopsOnEnd = true;      // tick step 2: stop once `endGame` or `levelPop` is set
+    bool carryingDutyLate = false;   // the carrying duty runs with the level's timers
+    bool tickStopsOnLevelPop = false;  // tick step 5: stop once `levelPop` is set
+    bool openingAfterBar = false;    // the opening delay runs after the bar duties (2 and 4)
+    bool picksNeedCanPick = false;   // press step 7 (picks and taps) only while `canPick`
+    bool pauseParksHand = false;     // the pause button also parks `bigHand`, clears `showHand`
+    bool snapBackNeedsDouble = false;  // the end of a snap-back also needs a carried double
+    bool resultInRoot = true;        // bonus and level score in the root (Levels 2 to 4)
+    bool endGameAtLevelUp = false;   // `showLevelUp` and `gameOver(0)` set `endGame` themselves
+};
+
+// A story step at a given tick of the opening delay; the last one ends the delay.
+struct OpeningCue {
+    int tick;
+    std::function<void()> act;
+};
+
+// A thought bubble and its wish channel. Channel 0 is `nextAction` / `showBubble` /
+// `bubbleCnt`, channel 1 is `nextAction1` / `showBubble1` / `bubbleCnt1`, and so on.
+struct WishChannel {
+    std::string bubble;              // instance name of the bubble clip
+    int delay = 8;                   // bubble delay, ticks
+    std::function<void()> hint;      // hint routine, called when the bubble rests on "canAct"
+    std::function<void()> onShown;   // what showing this bubble also does (may be empty)
+};
+
+// One step of a mood chain: from a label to a label, with the effect keys played in order.
+struct MoodStep {
+    std::string from;
+    std::string to;
+    std::vector<std::string> effects;
+};
+using MoodChain = std::vector<MoodStep>;
+
+// A loop sound that must stop while the character does not show one of these labels: by
+// effect key (through `playEffects`) or, when the key is empty, by sound number directly.
+struct LoopSound {
+    std::vector<std::string> labels;
+    std::string stopKey;
+    int sound = -1;
+};
+
+// One place where a character can be, and how her moods go there.
+struct MoodPlace {
+    const bool* when = nullptr;      // the place flag (pos1, hPos2 ...); null: always
+    std::string clip;                // the clip that shows her mood there
+    MoodChain idle;                  // steps of the mood clock
+    MoodChain mild;                  // steps of the mood clock while *mildWhen is set
+    const bool* mildWhen = nullptr;
+    MoodChain miss;                  // steps after a missed drop
+    const bool* missSpared = nullptr;  // while set, a miss gives no mood step here
+    std::vector<LoopSound> loops;    // loop-sound hygiene of this place
+};
+
+// A character with a mood clock. Character 0 uses `isWaiting` / `waitingTime`, 1 uses
+// `isWaiting1` / `waitingTime1`, 2 uses `isWaiting2` / `waitingTime2`.
+struct MoodCharacter {
+    int period = 80;                 // mood period, ticks
+    std::vector<MoodPlace> places;   // the first place whose flag is set is hers
+};
+
+// What an effect key does: play or stop one sound number, or nothing.
+struct Effect {
+    enum class Kind { Play, Stop, Nothing };
+    Kind kind = Kind::Nothing;
+    int sound = -1;
+};
+inline Effect playOf(int sound) { return {Effect::Kind::Play, sound}; }
+inline Effect stopOf(int sound) { return {Effect::Kind::Stop, sound}; }
+inline Effect nothing() { return {}; }
+using EffectTable = std::map<std::string, Effect>;
+
+// A prop the player can pick up by pressing it. Its double is "D" + name.
+struct Prop {
+    std::string name;
+    bool stack = false;                   // advances a frame when picked, steps back on a miss
+    std::function<bool()> pickable;       // extra condition (a frame, a wish); empty: always
+};
+
+// A carried double that a miss leaves on the pointer.
+struct HeldObject {
+    std::string name;                // the double
+    std::string whileWish;           // only while nextAction is this wish; "" always
+    int onFrame = 0;                 // only while the double shows this frame; 0 any
+};
+
+// Where a missed double flies back to, when not to its prop: first matching row wins.
+struct SnapBack {
+    std::string dbl;                 // the double
+    int propFrame = 0;               // the prop's frame after the pick; 0 any
+    int doubleFrame = 0;             // the double's own frame; 0 any
+    double x = 0, y = 0;             // scene coordinates
+};
+
+// A celebration label that ends a celebration, and the story step that follows it.
+struct CelebrationCase {
+    std::string clip;
+    std::string label;
+    std::function<void()> then;
+};
+
+// A celebration check: `isHappy` / `happyCnt` (channel 0) or `isHappy1` / `happyCnt1` (1).
+struct CelebrationCheck {
+    int wait = 40;
+    std::vector<CelebrationCase> cases;  // the first one showing its label runs
+};

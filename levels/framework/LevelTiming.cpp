@@ -1,0 +1,3 @@
+#include "levels/framework/LevelTiming.h"
+
+bool LevelTiming::timed = false;

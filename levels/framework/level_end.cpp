@@ -1,0 +1,55 @@
+// The end of a level: the level-up pop-up with bonus and rating, and leaving the level.
+#include "game/Mossbury.h"
+#include "levels/framework/Level_Mossbury.h"
+
+void Level_Mossbury::showLevelUp() {
+    showHand = false;
+    park("bigHand", -300);
+    showMouse();
+    if (params.endGameAtLevelUp) endGame = true;
+
+    const int n = params.level;
+    int bonus = levelTime > 0 ? levelTime * 10 : 0;
+    if (params.resultInRoot) Mossbury::bonusScore(n) = bonus;
+    else bonusScore = bonus;
+
+    text("levelUp.scoreBox.levelScore").setText(std::to_string(gameScore));
+    text("levelUp.scoreBox.happyScore").setText(std::to_string(bonus));
+
+    if (params.resultInRoot) {
+        Mossbury::levelScore(n) = gameScore;
+        Mossbury::totalScore(n) = Mossbury::levelScore(n) + Mossbury::bonusScore(n);
+    } else {
+        Mossbury::totalScore(n) = gameScore + bonusScore;
+    }
+
+    calculateStar();
+    stopAllSoundEffects();
+    clip("levelUp").gotoAndPlay(2);
+    Mossbury::isLevelUp = true;
+}
+
+// More time left gives the first rating; it only moves with a running clock.
+void Level_Mossbury::calculateStar() {
+    const int d = levelTime;
+    const int rating = d > 30 ? 1 : d > 15 ? 2 : 3;
+    clip("levelUp.scoreBox.mySmiley").gotoAndStop(rating);
+    Mossbury::star = rating;
+    Mossbury::starCount += rating;
+    stopAllSoundEffects();
+}
+
+void Level_Mossbury::gameOver(int n) {
+    showMouse();
+    Mossbury* r = root();
+    if (!r) return;
+    if (n == 1) {
+        stopAllSoundEffects();
+        r->endLevel(1);
+    } else if (n == 0) {
+        stopAllSoundEffects();
+        Mossbury::totalScore(params.level) = gameScore;
+        if (params.endGameAtLevelUp) endGame = true;
+        r->endLevel(0);
+    }
+}

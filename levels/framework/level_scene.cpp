@@ -1,0 +1,159 @@
+// Finding scene objects by instance name, and the small verbs acts are written with.
+#include <deque>
+
+#include "engine/display/stage.h"
+#include "game/Mossbury.h"
+#include "levels/framework/Level_Mossbury.h"
+
+namespace {
+
+engine::DisplayObject* firstNamed(engine::Container& root, const std::string& name) {
+    std::deque<engine::Container*> queue{&root};
+    while (!queue.empty()) {
+        engine::Container* c = queue.front();
+        queue.pop_front();
+        for (int i = 0; i < c->numChildren(); ++i) {
+            engine::DisplayObject* o = c->childAt(i);
+            if (o->name == name) return o;
+            if (auto* inner = o->asContainer()) queue.push_back(inner);
+        }
+    }
+    return nullptr;
+}
+
+engine::DisplayObject* lookUp(engine::Container& level, const std::string& path) {
+    size_t dot = path.find('.');
+    engine::DisplayObject* o = firstNamed(level, path.substr(0, dot));
+    while (o && dot != std::string::npos) {
+        size_t next = path.find('.', dot + 1);
+        auto* c = o->asContainer();
+        o = c ? c->getChildByName(path.substr(dot + 1, next - dot - 1)) : nullptr;
+        dot = next;
+    }
+    return o;
+}
+
+// Stand-ins for objects the art lacks: detached, so whatever an act does to them is unseen.
+engine::Clip& missingClip() {
+    static engine::Clip standIn;
+    return standIn;
+}
+engine::Text& missingText() {
+    static engine::Text standIn;
+    return standIn;
+}
+
+}  // namespace
+
+bool Level_Mossbury::has(const std::string& path) {
+    auto it = found_.find(path);
+    if (it != found_.end() && it->second) return true;
+    engine::DisplayObject* o = lookUp(*this, path);
+    if (o) found_[path] = engine::WeakRef<engine::DisplayObject>(o);
+    return o != nullptr;
+}
+
+engine::DisplayObject& Level_Mossbury::obj(const std::string& path) {
+    if (has(path)) return *found_[path].get();
+    engine::reportArtGap(name + ": no object " + path);
+    return missingClip();
+}
+
+engine::Clip& Level_Mossbury::clip(const std::string& path) {
+    if (has(path))
+        if (auto* c = found_[path]->asClip()) return *c;
+    engine::reportArtGap(name + ": no clip " + path);
+    return missingClip();
+}
+
+engine::Text& Level_Mossbury::text(const std::string& path) {
+    if (has(path))
+        if (auto* t = dynamic_cast<engine::Text*>(found_[path].get())) return *t;
+    engine::reportArtGap(name + ": no text field " + path);
+    return missingText();
+}
+
+bool Level_Mossbury::carrying(const std::string& dbl) const {
+    return dragObject && dragObject->name == dbl;
+}
+
+std::string& Level_Mossbury::wishOf(int channel) { return *slots(channel).wish; }
+
+bool Level_Mossbury::bubbleAtCanAct(int channel) {
+    if (channel < 0 || channel >= int(wishChannels.size())) return false;
+    return clip(wishChannels[size_t(channel)].bubble).currentLabel() == "canAct";
+}
+
+bool Level_Mossbury::wishReady(const std::string& wish, int channel) {
+    return wishOf(channel) == wish && bubbleAtCanAct(channel);
+}
+
+void Level_Mossbury::announce(const std::string& wish, int channel) {
+    BubbleSlots s = slots(channel);
+    *s.wish = wish;
+    *s.show = true;
+}
+
+void Level_Mossbury::hideBubble(int channel) {
+    if (channel < 0 || channel >= int(wishChannels.size())) return;
+    clip(wishChannels[size_t(channel)].bubble).gotoAndStop(1);
+}
+
+bool Level_Mossbury::pressedOn(const std::string& path) {
+    return has(path) && obj(path).hitTestPoint(press_.x, press_.y, true);
+}
+
+void Level_Mossbury::carry(const std::string& dbl) {
+    if (!has(dbl)) {
+        engine::reportArtGap(name + ": no double " + dbl);
+        return;
+    }
+    engine::DisplayObject& d = obj(dbl);
+    dragObject = &d;
+    d.mouseEnabled = false;
+    if (auto* c = d.asContainer()) c->mouseChildren = false;
+    if (auto* s = stage()) s->attachToPointer(&d);
+}
+
+void Level_Mossbury::sensitive(const std::string& path, bool on) { obj(path).mouseEnabled = on; }
+
+void Level_Mossbury::park(const std::string& path, double x) { obj(path).x = x; }
+
+void Level_Mossbury::hint(int frame) { clip("hand1").gotoAndStop(frame); }
+
+int Level_Mossbury::hintFrame() { return clip("hand1").currentFrame(); }
+
+bool& Level_Mossbury::waiting(int who) {
+    return who == 1 ? isWaiting1 : who == 2 ? isWaiting2 : isWaiting;
+}
+
+int& Level_Mossbury::waitTime(int who) {
+    return who == 1 ? waitingTime1 : who == 2 ? waitingTime2 : waitingTime;
+}
+
+Level_Mossbury::BubbleSlots Level_Mossbury::slots(int channel) {
+    switch (channel) {
+        case 1: return {&nextAction1, &showBubble1, &bubbleCnt1};
+        case 2: return {&nextAction2, &showBubble2, &bubbleCnt2};
+        case 3: return {&nextAction3, &showBubble3, &bubbleCnt3};
+        case 4: return {&nextAction4, &showBubble4, &bubbleCnt4};
+        default: return {&nextAction, &showBubble, &bubbleCnt};
+    }
+}
+
+Level_Mossbury::BarSlots Level_Mossbury::bar(int channel) {
+    switch (channel) {
+        case 1: return {&babyHappy1, &barFilling1, &happyCount1, &timeCounter2};
+        case 2: return {&babyHappy2, &barFilling2, &happyCount2, &timeCounter3};
+        default: return {&babyHappy, &barFilling, &happyCount, &timeCounter1};
+    }
+}
+
+engine::Point Level_Mossbury::toSceneOf(const engine::DisplayObject& o, engine::Point p) const {
+    return o.parent() ? o.parent()->globalToLocal(p) : p;
+}
+
+Mossbury* Level_Mossbury::root() const {
+    // The root is the parent of the level's container.
+    return parent() ? dynamic_cast<Mossbury*>(parent()->parent()) : nullptr;
+}

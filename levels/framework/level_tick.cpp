@@ -1,0 +1,86 @@
+// One tick of a level: its duties in their fixed order.
+#include <algorithm>
+
+#include "engine/display/stage.h"
+#include "game/Mossbury.h"
+#include "levels/framework/Level_Mossbury.h"
+#include "levels/framework/LevelTiming.h"
+
+void Level_Mossbury::onEnter(engine::Event&) {
+    text("scoreText").setText(std::to_string(gameScore));
+    if (params.tickStopsOnEnd && (endGame || levelPop)) return;
+    if (!params.carryingDutyLate) carryingDuty();
+    if (Mossbury::Paused) {
+        park("bigHand", -500);
+        return;
+    }
+    clip("btnPause").gotoAndStop(1);
+    if (params.tickStopsOnLevelPop && levelPop) return;
+
+    loopSoundHygiene();
+    attachHand();
+    if (!params.openingAfterBar) openingDelay();
+    storyTimers();
+    if (params.carryingDutyLate) carryingDuty();
+    celebrationChecks();
+    barDuties();
+    if (params.openingAfterBar) openingDelay();
+    bubbleCountdowns();
+    moodClocks();
+    runningClock();
+}
+
+void Level_Mossbury::carryingDuty() {
+    bool carried = static_cast<bool>(dragObject);
+    if (has("soundPannel")) obj("soundPannel").mouseEnabled = carried;
+    if (!carried) return;
+    clip("bigHand").visible = false;
+    showHand = false;
+}
+
+void Level_Mossbury::openingDelay() {
+    if (!canShow) return;
+    ++orderWait;
+    int last = 0;
+    for (auto& cue : opening) last = std::max(last, cue.tick);
+    for (auto& cue : opening)
+        if (cue.tick == orderWait && cue.act) cue.act();
+    if (orderWait >= last) {
+        canShow = false;
+        orderWait = 0;
+    }
+}
+
+void Level_Mossbury::celebrationChecks() {
+    for (size_t i = 0; i < celebrations.size() && i < 2; ++i) {
+        bool& happy = i == 0 ? isHappy : isHappy1;
+        int& count = i == 0 ? happyCnt : happyCnt1;
+        if (!happy) continue;
+        ++count;
+        if (count < celebrations[i].wait) continue;
+        // Until a celebration label shows, the check comes back every tick.
+        for (auto& c : celebrations[i].cases) {
+            if (clip(c.clip).currentLabel() != c.label) continue;
+            happy = false;
+            count = 0;
+            if (c.then) c.then();
+            break;
+        }
+    }
+}
+
+void Level_Mossbury::moodClocks() {
+    if (characters.size() > 0 && !isWaiting) BabyReaction();
+    if (characters.size() > 1 && !isWaiting1) GirlReaction();
+    if (characters.size() > 2 && !isWaiting2) BoyReaction();
+}
+
+void Level_Mossbury::runningClock() {
+    if (!LevelTiming::timed || endGame || levelPop || levelTime <= 0) return;
+    int perSecond = stage() ? stage()->tickRate() : 24;
+    if (++clockTicks_ < perSecond) return;
+    clockTicks_ = 0;
+    --levelTime;
+    getGameTime(levelTime);
+    if (levelTime <= 0) gameOver(0);
+}
