@@ -219,12 +219,7 @@ void Clip::syncTimelineChildren(int oldFrame, int newFrame) {
         obj->timelineSlot = int(i);
         ChildKey k = d.keyAt(newFrame);
         applyKey(*obj, k);
-        // Above the timeline children of lower slots, below code-added children.
-        int at = 0;
-        while (at < numChildren() && children_[at]->timelineSlot >= 0 &&
-               children_[at]->timelineSlot < int(i))
-            ++at;
-        addChildAt(std::move(obj), at);
+        addChildAt(std::move(obj), timelineIndex(int(i)));
         if (clip) freshClips.push_back({WeakRef<Clip>(clip), k.childFrame});
     }
 
@@ -233,6 +228,20 @@ void Clip::syncTimelineChildren(int oldFrame, int newFrame) {
         if (clip) clip->enterFrame(1, true);
         if (clip && shown > 0) clip->gotoAndStop(shown);
     }
+}
+
+int Clip::timelineIndex(int slot) const {
+    // Just above the timeline's lower slots, or else just below its higher ones: code-added
+    // children keep their places above the timeline.
+    int above = -1;
+    for (int k = 0; k < numChildren(); ++k) {
+        int s = children_[k]->timelineSlot;
+        if (s >= 0 && s < slot) above = k + 1;
+    }
+    if (above >= 0) return above;
+    for (int k = 0; k < numChildren(); ++k)
+        if (children_[k]->timelineSlot > slot) return k;
+    return 0;
 }
 
 bool Clip::runScripts(int frame) {

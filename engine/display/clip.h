@@ -56,6 +56,7 @@ private:
     void adopt(const std::shared_ptr<const ClipDef>& def);
     void enterFrame(int frame, bool fresh);
     void syncTimelineChildren(int oldFrame, int newFrame);
+    int timelineIndex(int slot) const;  // where a new timeline child of that slot goes
     bool runScripts(int frame);  // false if a script freed this clip
     void gotoFrame(int frame, bool play);
     std::string where() const;

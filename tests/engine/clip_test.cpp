@@ -196,9 +196,15 @@ TEST(Clip, AGotoToAMissingFrameOrLabelDoesNothingButIsReported) {
 TEST(Clip, CodeChildrenPersistAboveAndARemovedTimelineChildStaysGoneUntilFresh) {
     Clip c(character());
     auto* mine = c.add(testart::box("mine", 0, 0, 5, 5));
+    auto* backdrop = c.addChildAt(testart::box("backdrop", 0, 0, 5, 5), 0);
     c.gotoAndStop("wave");
-    EXPECT_EQ(c.childAt(c.numChildren() - 1), mine);  // b came in below it
-    EXPECT_EQ(c.find("mine"), mine);
+    auto order = [&] {
+        std::string s;
+        for (int i = 0; i < c.numChildren(); ++i) s += c.childAt(i)->name + " ";
+        return s;
+    };
+    EXPECT_EQ(order(), "backdrop frame b mine ");  // b came in above frame, below mine
+    EXPECT_EQ(c.find("backdrop"), backdrop);
 
     auto gone = c.removeChild(c.find("frame"));  // spans every frame
     c.gotoAndStop(5);
@@ -213,13 +219,14 @@ TEST(Clip, CodeChildrenPersistAboveAndARemovedTimelineChildStaysGoneUntilFresh) 
     c.gotoAndStop("idle");  // entered afresh
     auto* a2 = c.find("a");
     EXPECT_NE(a2, nullptr);
-    EXPECT_EQ(c.childAt(c.numChildren() - 1), mine);
+    EXPECT_LT(c.indexOf(a2), c.indexOf(mine));
 
     // Put back by code, the old instance is the code's: the timeline leaves it alone.
     c.add(std::move(taken));
     c.gotoAndStop("wave");
     EXPECT_EQ(c.find("a"), a);
-    EXPECT_EQ(c.numChildren(), 3);  // mine, b, and the old a
+    EXPECT_LT(c.indexOf(c.find("b")), c.indexOf(mine));
+    EXPECT_EQ(c.childAt(c.numChildren() - 1), a);
     freeDroppedObjects();
 }
 
