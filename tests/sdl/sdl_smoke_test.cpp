@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/app/runtime.h"
+#include "engine/app/sdl_app.h"
+#include "engine/app/sdl_services.h"
+#include "engine/display/shape.h"
+#include "engine/render/image.h"
+#include "engine/sound/sdl_sound_output.h"
+
+namespace {
+
+std::unique_ptr<engine::Shape> box(engine::Rect r, engine::Color c) {
+    auto d = std::make_shared<engine::Drawing>();
+    engine::DrawItem it;
+    it.kind = engine::DrawItem::Kind::Rect;
+    it.box = r;
+    it.fill.kind = engine::Paint::Kind::Solid;
+    it.fill.color = c;
+    d->items.push_back(it);
+    d->computeBounds();
+    return std::make_unique<engine::Shape>(d);
+}
+
+class Window : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("MOSSBURY_NO_DISPLAY"))
+            GTEST_SKIP() << "no display and no xvfb-run: the window is not tested";
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(Window, PresentsTheStageStretchedOverTheWindow) {
+    auto shot = (std::filesystem::path(testing::TempDir()) / "mossbury_smoke.png").string();
+    std::filesystem::remove(shot);
+    engine::SdlAppOptions o;
+    o.windowWidth = 400;  // half the stage across, a third down: not the stage's aspect
+    o.windowHeight = 160;
+    o.maxFrames = 3;
+    o.screenshotPath = shot;
+    bool sdlBackends = false;
+    int code = engine::runSdlApp(o, [&](engine::Stage& stage) {
+        sdlBackends = dynamic_cast<engine::SdlServices*>(&engine::services()) &&
+                      dynamic_cast<engine::SdlSoundOutput*>(&engine::soundOutput());
+        stage.addChild(box({0, 0, 800, 480}, {0, 0, 1, 1}));
+        stage.addChild(box({600, 360, 200, 120}, {1, 0, 0, 1}));
+    });
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(sdlBackends) << "the game reaches the window's sound and services";
+    EXPECT_EQ(dynamic_cast<engine::SdlServices*>(&engine::services()), nullptr)
+        << "nothing points at the closed window afterwards";
+
+    std::string err;
+    auto img = engine::readPng(shot, err);
+    ASSERT_TRUE(img) << err;
+    ASSERT_EQ(img->width, 400);
+    ASSERT_EQ(img->height, 160);
+    struct Probe {
+        int x, y;
+        int r, g, b;
+    } probes[] = {
+        {20, 20, 0, 0, 255},     // the background
+        {290, 110, 0, 0, 255},   // just outside the box (stage 580, 330)
+        {310, 130, 255, 0, 0},   // inside it (stage 620, 390)
+        {398, 158, 255, 0, 0},   // the far corner: the stage reaches the window's edge
+    };
+    for (const auto& p : probes) {
+        int r, g, b, a;
+        img->rgba(p.x, p.y, r, g, b, a);
+        EXPECT_NEAR(r, p.r, 8) << p.x << "," << p.y;
+        EXPECT_NEAR(g, p.g, 8) << p.x << "," << p.y;
+        EXPECT_NEAR(b, p.b, 8) << p.x << "," << p.y;
+    }
+}
+
+TEST_F(Window, ExitFromGameCodeEndsTheLoopAtOnce) {
+    engine::SdlAppOptions o;
+    o.maxFrames = 600;  // a backstop only
+    uint64_t ticksAtExit = 0, ticksAfter = 0;
+    int code = engine::runSdlApp(o, [&](engine::Stage& stage) {
+        stage.addEventListener(engine::EventType::Enter, [&stage, &ticksAtExit](engine::Event&) {
+            if (stage.ticks() == 3) {
+                ticksAtExit = stage.ticks();
+                engine::services().exitApp();
+            }
+        });
+        stage.addEventListener(engine::EventType::Enter, [&stage, &ticksAfter](engine::Event&) {
+            ticksAfter = stage.ticks();
+        });
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ticksAtExit, 3u);
+    EXPECT_EQ(ticksAfter, 3u) << "no tick runs after the exit";
+}
