@@ -2,15 +2,18 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include "engine/display/bitmap.h"
 #include "engine/display/clip.h"
+#include "host/GameModule.h"
 
 class SoundController_Mossbury;
 class URLHandler_Mossbury;
 class Container_Mossbury;
 class Welcome_Mossbury;
 class Instruction_Mossbury;
-class Credit_Mossbury;
+class CreditScreen_Mossbury;
 class Tutorial_Mossbury;
 class YouWin_Mossbury;
 class YouLose_Mossbury;
@@ -19,7 +22,7 @@ class ExitScreen_Mossbury;
 
 // The game module's root: owns every screen, the level container and the pause screen,
 // holds the state the whole game shares, and moves the player between screens.
-class Mossbury : public engine::Clip {
+class Mossbury : public engine::Clip, public GameRoot {
 public:
     // Class-wide shared state, read and written directly by screens and levels.
     static SoundController_Mossbury* soundController;
@@ -45,9 +48,9 @@ public:
     ~Mossbury() override;
 
     // Called by the host.
-    void setPortal(const std::string& pType = "GP");
+    void setPortal(const std::string& pType = "GP") override;
     void setOutGoingLinks();
-    void Main();
+    void Main() override;
 
     // Called by screens and levels.
     void initialise();
@@ -63,7 +66,7 @@ public:
     void clearGraphics();
     void playTransition(int n);
     void removeTransition(int n);
-    void pauseGame();
+    void pauseGame() override;
     void unpauseGame();
     void resetScore();
     void playMoreGames();
@@ -77,26 +80,57 @@ public:
 
     // The current screens (null when absent), for the driver and tests.
     Container_Mossbury* levelContainer() const { return container; }
-    PauseScreen_Mossbury* pause() const { return pauseScreen.get(); }
+    PauseScreen_Mossbury* pause() const { return pauseScreen; }
     ExitScreen_Mossbury* exitQuestion() const { return exitScreen; }
     std::string shownScreen() const;  // "welcome", "instruction", ... "lose", "" if none
     URLHandler_Mossbury* links() const { return urlHandler.get(); }
+
+    // The host, when the root is placed under one.
+    GameHost* host() const;
+    bool pauseShown() const;  // the pause screen is up over the level
 
 private:
     void handleActive();
     void handleDeactive();
     void onBackPressed(engine::Event& e);
+    void listenToApp();
+    void stopListeningToApp();
+
+    // Objects made but not yet placed are held here; placing moves them into the tree.
+    template <class T>
+    T* hold(std::unique_ptr<T> o) {
+        T* p = o.get();
+        unplaced.push_back(std::move(o));
+        return p;
+    }
+    void placeAtBottom(engine::DisplayObject* o);
+    void placeOnTop(engine::DisplayObject* o);
+    // Takes an object off the root (or out of the held ones) and drops it.
+    void dropObject(engine::DisplayObject* o);
+    template <class T>
+    void drop(T*& handle) {
+        dropObject(handle);
+        handle = nullptr;
+    }
+    std::unique_ptr<engine::DisplayObject> takeHeld(engine::DisplayObject* o);
 
     std::unique_ptr<URLHandler_Mossbury> urlHandler;
-    std::unique_ptr<PauseScreen_Mossbury> pauseScreen;  // kept off the tree while not shown
-    // Screens are owned by the tree while shown; these are non-owning handles.
+    std::unique_ptr<SoundController_Mossbury> ownSoundController;
+    // Made once in Main and reused: held here while off the tree.
+    std::unique_ptr<PauseScreen_Mossbury> pauseHeld;
+    PauseScreen_Mossbury* pauseScreen = nullptr;
+    // Screens are owned by the tree while shown (or by `unplaced` until then); these are
+    // non-owning handles.
     Welcome_Mossbury* welcome = nullptr;
     Instruction_Mossbury* instruction = nullptr;
-    Credit_Mossbury* creditScreen = nullptr;
+    CreditScreen_Mossbury* creditScreen = nullptr;
     Tutorial_Mossbury* tutorial = nullptr;
     YouWin_Mossbury* youWin = nullptr;
     YouLose_Mossbury* youLose = nullptr;
     Container_Mossbury* container = nullptr;
     ExitScreen_Mossbury* exitScreen = nullptr;
+    std::vector<std::unique_ptr<engine::DisplayObject>> unplaced;
     std::shared_ptr<engine::Image> levelSnapshot;
+    engine::Bitmap* snapshotBitmap = nullptr;  // on the pause screen while paused
+    engine::WeakRef<engine::DisplayObject> appEvents;  // the stage listened to
 };

@@ -28,6 +28,19 @@ public:
     virtual bool autoplayStep() = 0;
 };
 
+// What the game root uses of the host, its parent object. The root checks that the host
+// exists before each call.
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+    virtual const std::string& hostGameState() const = 0;
+    virtual void setOutGoingLinks() = 0;
+    virtual void showPopup() = 0;
+    virtual void trackScreen(const std::string& name = "unknown") = 0;
+    // Asked for every 60 ticks by the result screens; a host may leave it doing nothing.
+    virtual void backBtn_Press() {}
+};
+
 class GameModuleRegistry {
 public:
     virtual ~GameModuleRegistry() = default;

@@ -1,0 +1,120 @@
+#include "game/Mossbury_probe.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "audio/SoundController_Mossbury.h"
+#include "engine/app/runtime.h"
+#include "game/Container_Mossbury.h"
+#include "game/Step_Mossbury.h"
+
+using SC = SoundController_Mossbury;
+
+namespace {
+
+constexpr int kMusicIdOffset = 100;
+
+std::string number(double v) {
+    char buf[32];
+    if (std::abs(v - std::round(v)) < 1e-9) std::snprintf(buf, sizeof buf, "%.0f", v == 0 ? 0.0 : v);
+    else std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+// The root's shared fields, by name, as text.
+const std::map<std::string, std::function<std::string()>>& sharedFields() {
+    auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+    static const std::map<std::string, std::function<std::string()>> fields = {
+        {"currentLevel", [] { return number(Mossbury::currentLevel); }},
+        {"Paused", [flag] { return flag(Mossbury::Paused); }},
+        {"isLevelUp", [flag] { return flag(Mossbury::isLevelUp); }},
+        {"totalScore1", [] { return number(Mossbury::totalScore1); }},
+        {"totalScore2", [] { return number(Mossbury::totalScore2); }},
+        {"totalScore3", [] { return number(Mossbury::totalScore3); }},
+        {"totalScore4", [] { return number(Mossbury::totalScore4); }},
+        {"levelScore1", [] { return number(Mossbury::levelScore1); }},
+        {"levelScore2", [] { return number(Mossbury::levelScore2); }},
+        {"levelScore3", [] { return number(Mossbury::levelScore3); }},
+        {"levelScore4", [] { return number(Mossbury::levelScore4); }},
+        {"bonusScore1", [] { return number(Mossbury::bonusScore1); }},
+        {"bonusScore2", [] { return number(Mossbury::bonusScore2); }},
+        {"bonusScore3", [] { return number(Mossbury::bonusScore3); }},
+        {"bonusScore4", [] { return number(Mossbury::bonusScore4); }},
+        {"star", [] { return number(Mossbury::star); }},
+        {"starCount", [] { return number(Mossbury::starCount); }},
+        {"musicOff", [flag] { return flag(Mossbury::musicOff); }},
+        {"soundOff", [flag] { return flag(Mossbury::soundOff); }},
+        {"isOutGoingLinks", [flag] { return flag(Mossbury::isOutGoingLinks); }},
+    };
+    return fields;
+}
+
+Step_Mossbury* levelOf(Mossbury* root) {
+    auto* c = root ? root->levelContainer() : nullptr;
+    return c ? c->step : nullptr;
+}
+
+}  // namespace
+
+std::string MossburyProbe::stateJson() {
+    using nlohmann::json;
+    Mossbury* root = root_.get();
+    json overlays = json::array();
+    if (root && root->pauseShown()) overlays.push_back("pause");
+    if (root && root->exitQuestion()) overlays.push_back("exit");
+    auto scores = [](double& (*of)(int)) {
+        json a = json::array();
+        for (int i = 1; i <= 4; ++i) a.push_back(of(i));
+        return a;
+    };
+    SC* sc = Mossbury::soundController;
+    json sounding = json::array();
+    if (sc) {
+        auto add = [&](CustomSound* s, int id) {
+            if (s && s->sounding()) sounding.push_back({{"id", id}, {"loudness", s->channel()->volume()}});
+        };
+        for (int i = 0; i < SC::SOUND_COUNT; ++i) add(sc->sound(i), i);
+        for (int i = 0; i < SC::MUSIC_COUNT; ++i) add(sc->music(i), kMusicIdOffset + i);
+    }
+    std::string screen = root ? root->shownScreen() : "";
+    GameHost* host = root ? root->host() : nullptr;
+    json state = {
+        {"screen", screen.empty() ? "preloader" : screen},
+        {"overlays", overlays},
+        {"gameState", root ? root->GameState : ""},
+        {"hostGameState", host ? host->hostGameState() : ""},
+        {"currentLevel", Mossbury::currentLevel},
+        {"paused", Mossbury::Paused},
+        {"isLevelUp", Mossbury::isLevelUp},
+        {"totalScore", scores(&Mossbury::totalScore)},
+        {"levelScore", scores(&Mossbury::levelScore)},
+        {"bonusScore", scores(&Mossbury::bonusScore)},
+        {"star", Mossbury::star},
+        {"starCount", Mossbury::starCount},
+        {"musicOff", Mossbury::musicOff},
+        {"soundOff", Mossbury::soundOff},
+        {"musicVolume", sc ? sc->musicVolume() : 0.6},
+        {"soundVolume", sc ? sc->soundVolume() : 0.6},
+        {"music", sc ? sc->currentMusicIndex : -1},
+        {"sounding", sounding},
+        {"exited", engine::services().exited()},
+    };
+    return state.dump();
+}
+
+bool MossburyProbe::field(const std::string& name, std::string& value) {
+    if (Step_Mossbury* level = levelOf(root_.get()); level && level->probeField(name, value)) return true;
+    const auto& fields = sharedFields();
+    auto it = fields.find(name);
+    if (it == fields.end()) return false;
+    value = it->second();
+    return true;
+}
+
+bool MossburyProbe::autoplayStep() {
+    Step_Mossbury* level = levelOf(root_.get());
+    return level && level->autoplayStep();
+}

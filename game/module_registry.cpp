@@ -1,0 +1,50 @@
+#include "game/module_registry.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "game/Mossbury.h"
+#include "game/Mossbury_probe.h"
+#include "game/script_bindings.h"
+#include "levels/framework/LevelTiming.h"
+
+namespace {
+
+class MossburyRegistry : public GameModuleRegistry {
+public:
+    std::unique_ptr<engine::DisplayObject> create(const std::string& className) override {
+        if (className != "Mossbury") return nullptr;
+        // The module's frame scripts go into the art the host has loaded.
+        for (const auto& e : bindGameScripts()) std::fprintf(stderr, "mossbury: art: %s\n", e.c_str());
+        return std::make_unique<Mossbury>();
+    }
+
+    void configure(const std::string& key, const std::string& value) override {
+        static const std::map<std::string, std::function<void(const std::string&)>> settings = {
+            {"level",
+             [](const std::string& v) {
+                 if (v.size() == 1 && v[0] >= '1' && v[0] <= '4') Mossbury::currentLevel = v[0] - '0';
+             }},
+            {"timed", [](const std::string& v) { LevelTiming::timed = v == "1"; }},
+        };
+        if (auto it = settings.find(key); it != settings.end()) it->second(value);
+    }
+
+    GameProbe* probe(engine::DisplayObject& root) override {
+        auto* game = dynamic_cast<Mossbury*>(&root);
+        if (!game) return nullptr;
+        if (!probe_ || probe_->root() != game) probe_ = std::make_unique<MossburyProbe>(*game);
+        return probe_.get();
+    }
+
+private:
+    std::unique_ptr<MossburyProbe> probe_;
+};
+
+}  // namespace
+
+GameModuleRegistry& mossburyRegistry() {
+    static MossburyRegistry registry;
+    return registry;
+}
