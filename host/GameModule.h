@@ -26,6 +26,9 @@ public:
     // One decision of the level bot: acts (press/move through the stage) or waits; returns
     // false once the current level shows its level-up pop-up, or if there is no level.
     virtual bool autoplayStep() = 0;
+    // What the game itself knows must always hold (one screen shown, at most one pause
+    // screen, ...); "" when all hold, else the first that fails.
+    virtual std::string invariants() { return ""; }
 };
 
 // What the game root uses of the host, its parent object. The root checks that the host
