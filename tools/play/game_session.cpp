@@ -1,0 +1,136 @@
+// The whole app as the device starts it: the host with its preloader, then the game module.
+#ifdef MOSSBURY_PLAY_HAS_HOST
+#include <nlohmann/json.hpp>
+
+#include "engine/app/runtime.h"
+#include "engine/art/art_library.h"
+#include "host/MainClass.h"
+#include "host/game_art.h"
+#include "tools/play/session.h"
+#include "tools/play/target_path.h"
+
+namespace play {
+namespace {
+
+class GameSession : public Session {
+public:
+    explicit GameSession(const Options& o) {
+        stage().setTickRate(o.tickRate);
+        host_ = stage().add(std::make_unique<MainClass>());
+        if (o.level > 0) host_->configureModule("level", std::to_string(o.level));
+        host_->configureModule("timed", o.timed ? "1" : "0");
+    }
+
+    std::string load() override {
+        for (int i = 0; !host_->startArmed(); ++i) {
+            if (i >= 5000) return "load: the start button was not armed after 5000 ticks";
+            app().tick();
+        }
+        std::string error;
+        auto target = resolveTarget(stage(), "start2", error);
+        if (!target) return "load: " + error;
+        stage().pointerDown(target->point.x, target->point.y);
+        stage().pointerUp(target->point.x, target->point.y);
+        if (host_->GameState != "play")
+            return "load: " + (host_->lastError().empty() ? std::string("the game did not start")
+                                                          : host_->lastError());
+        return "";
+    }
+
+    std::string state(std::string& json) override {
+        if (GameProbe* p = host_->probe()) {
+            json = p->stateJson();
+            return "";
+        }
+        json = preloaderState();
+        return "";
+    }
+
+    std::string field(const std::string& name, std::string& value) override {
+        GameProbe* p = host_->probe();
+        if (!p) return "field: the game is not loaded";
+        if (!p->field(name, value)) return "field: no field \"" + name + "\"";
+        return "";
+    }
+
+    std::string autoplay(int maxTicks) override {
+        GameProbe* p = host_->probe();
+        if (!p) return "autoplay: the game is not loaded";
+        for (int t = 0; t < maxTicks && !exited(); ++t) {
+            if (!p->autoplayStep()) {
+                std::string up;
+                if (p->field("levelPop", up) && up == "true") return "";
+                return "autoplay: no level is being played";
+            }
+            app().tick();
+        }
+        return "autoplay: the level did not reach its level-up pop-up in " + std::to_string(maxTicks) +
+               " ticks";
+    }
+
+    std::string invariants() override;
+
+private:
+    std::string preloaderState() const {
+        nlohmann::json s = {{"screen", "preloader"}, {"overlays", nlohmann::json::array()},
+                            {"gameState", ""}, {"hostGameState", host_->GameState},
+                            {"exited", engine::services().exited()}};
+        return s.dump();
+    }
+
+    MainClass* host_ = nullptr;
+    double lastScore_ = 0;
+};
+
+std::string GameSession::invariants() {
+    GameProbe* p = host_->probe();
+    if (exited()) {
+        // Once the app has ended, a second of the clock running on must start no sound.
+        size_t before = app().sound().starts().size();
+        for (int i = 0; i < 24; ++i) app().tick();
+        size_t after = app().sound().starts().size();
+        if (after != before) return "\"" + app().sound().starts()[before].asset + "\" started after the app exited";
+        return "";
+    }
+    if (!p) return "";
+    if (std::string own = p->invariants(); !own.empty()) return own;
+    auto st = nlohmann::json::parse(p->stateJson());
+    const std::string screen = st.value("screen", "");
+    if (st.value("paused", false) && screen != "level") return "Paused is set with no level shown (" + screen + ")";
+    int pauses = 0, exits = 0;
+    for (auto& o : st["overlays"]) (o == "pause" ? pauses : exits) += 1;
+    if (pauses > 1 || exits > 1) return "more than one pause screen or exit question";
+    std::string v;
+    if (screen == "level") {
+        if (p->field("gameBar", v)) {
+            int frame = std::stoi(v);
+            if (frame < 1 || frame > 100) return "the happiness bar is on frame " + v;
+        }
+        if (p->field("gameScore", v)) {
+            double score = std::stod(v);
+            if (score < lastScore_) return "the score fell from " + std::to_string(lastScore_) + " to " + v;
+            lastScore_ = score;
+        }
+        int positions = 0;
+        for (const char* f : {"pos1", "pos2", "pos3", "pos4"})
+            if (p->field(f, v) && v == "true") ++positions;
+        if (positions > 1) return "the baby is at " + std::to_string(positions) + " places at once";
+    } else {
+        lastScore_ = 0;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::unique_ptr<Session> makeGameSession(const Options& o, std::string& error) {
+    static bool artLoaded = false;
+    if (!artLoaded) {
+        if (!loadGameArt(error)) return nullptr;
+        artLoaded = true;
+    }
+    return std::make_unique<GameSession>(o);
+}
+
+}  // namespace play
+#endif
