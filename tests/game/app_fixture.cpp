@@ -35,9 +35,9 @@ const char* const kTestArt = R"JSON({
      {"name": "s1", "symbol": "Box", "from": 1, "to": 1},
      {"name": "s2", "symbol": "Box", "from": 2, "to": 2}]},
   "SoundSymbol1_Mossbury": {"frames": 2, "stops": [1, 2], "button": true, "children": [
-     {"name": "s1", "symbol": "Box", "from": 1, "to": 1, "mouseEnabled": false},
+     {"name": "s1", "symbol": "Box", "from": 1, "to": 1, "x": 70},
      {"name": "s3", "symbol": "Box", "from": 1, "to": 1},
-     {"name": "s2", "symbol": "Box", "from": 2, "to": 2, "mouseEnabled": false},
+     {"name": "s2", "symbol": "Box", "from": 2, "to": 2, "x": 70},
      {"name": "s4", "symbol": "Box", "from": 2, "to": 2}]},
   "Baby": {"frames": 102, "stops": [1], "children": [{"draw": [{"ellipse": [0, 0, 40, 40], "fill": "#FFD0B0"}]}]},
   "MoreGames": {"frames": 2, "stops": [2], "mouseChildren": false, "children": [
