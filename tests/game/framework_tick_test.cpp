@@ -1,0 +1,147 @@
+// The tick: its order of duties, the pause, wish bubbles and mood clocks.
+#include "tests/game/framework_fixture.h"
+
+namespace {
+
+class FrameworkTick : public FrameworkLevel {
+protected:
+    void SetUp() override {
+        FrameworkLevel::SetUp();
+        build();
+    }
+};
+
+TEST_F(FrameworkTick, WhilePausedOnlyTheScoreTextAndTheCarryingDutyRun) {
+    Mossbury::Paused = true;
+    level->updateScoreBar();
+    level->isWaiting = false;
+    tick(40);
+    EXPECT_EQ(textOf("scorePanel.scoreText"), "100");
+    EXPECT_EQ(level->orderWait, 0);        // the opening delay stands
+    EXPECT_EQ(level->nextAction, "");
+    EXPECT_EQ(level->waitingTime, 0);      // so does the mood clock
+    EXPECT_EQ(level->timeCounter1, 0);     // and the bar
+    EXPECT_EQ(barFrame(), 1);
+    EXPECT_EQ(level->child<engine::DisplayObject>("bigHand")->x, -500);
+
+    Mossbury::Paused = false;
+    tick(10);
+    EXPECT_EQ(level->nextAction, "wantApple");  // the opening delay counted from the pause on
+}
+
+TEST_F(FrameworkTick, OpeningDelayRunsBeforeOrAfterTheBarByLevel) {
+    // An opening step that scores: the bar steps in the same tick only if the opening delay
+    // runs before the bar duties.
+    struct Case {
+        bool openingAfterBar;
+        int barAfterFirstTick;
+    };
+    for (Case c : {Case{false, 2}, Case{true, 1}}) {
+        SCOPED_TRACE(c.openingAfterBar);
+        LevelParams p = TestLevel_Mossbury::defaults();
+        p.openingAfterBar = c.openingAfterBar;
+        rebuild(p);
+        level->opening = {{1, [this] { level->updateScoreBar(); }}};
+        tick();
+        EXPECT_EQ(barFrame(), c.barAfterFirstTick);
+        EXPECT_FALSE(level->canShow);
+        tick();
+        EXPECT_EQ(barFrame(), 2);
+    }
+}
+
+TEST_F(FrameworkTick, MoodClockRunsAfterTheBubbleCountdown) {
+    // Showing the bubble resets the clock (as some levels do); the clock then counts that
+    // same tick, so it stands at 1, not 0, after it.
+    level->wishChannels[0].onShown = [this] { level->waitingTime = 0; };
+    while (level->nextAction.empty()) tick();
+    level->waitingTime = 50;
+    while (clip("bubble").currentFrame() == 1) tick();
+    EXPECT_EQ(level->waitingTime, 1);
+}
+
+TEST_F(FrameworkTick, CarryingDutyTurnsTheSoundPanelOnAndHidesTheHandCursor) {
+    auto* panel = level->child<engine::DisplayObject>("soundPannel");
+    tick();
+    EXPECT_FALSE(panel->mouseEnabled);
+    press("apple");
+    tick();
+    EXPECT_TRUE(panel->mouseEnabled);
+    EXPECT_FALSE(level->showHand);
+    EXPECT_FALSE(level->child<engine::DisplayObject>("bigHand")->visible);
+}
+
+TEST_F(FrameworkTick, BubbleShowsAfterItsDelayAndASecondWishWaitsForIt) {
+    while (level->nextAction.empty()) tick();  // that tick counted the first of 8
+    tick(6);
+    EXPECT_EQ(clip("bubble").currentFrame(), 1);
+    tick();
+    EXPECT_EQ(clip("bubble").currentFrame(), 2);
+    EXPECT_EQ(clip("bubble.hint").currentLabel(), "wantApple");
+    EXPECT_FALSE(level->showBubble);
+    untilCanAct();
+    EXPECT_EQ(clip("hand1").currentFrame(), 2);  // the hint routine ran at "canAct"
+
+    // A second wish while the first is showing waits for the bubble to be hidden.
+    level->nextAction = "wantBall";
+    level->showBubble = true;
+    tick(30);
+    EXPECT_EQ(clip("bubble.hint").currentLabel(), "wantApple");
+    EXPECT_EQ(level->bubbleCnt, 0);
+    clip("bubble").gotoAndStop(1);
+    tick(7);
+    EXPECT_EQ(clip("bubble").currentFrame(), 1);
+    tick();
+    EXPECT_EQ(clip("bubble").currentFrame(), 2);
+    EXPECT_EQ(clip("bubble.hint").currentLabel(), "wantBall");
+}
+
+TEST_F(FrameworkTick, IdleMoodStepsOnThe81stUnpausedTickThenEveryPeriod) {
+    untilCanAct();
+    level->waitingTime = 0;  // as an act does, between ticks
+    tick(40);
+    Mossbury::Paused = true;
+    tick(25);                // paused ticks do not count
+    Mossbury::Paused = false;
+    tick(40);
+    EXPECT_EQ(clip("baby").currentLabel(), "normal");
+    const int watches = starts(SC::SOUND_WATCH);
+    tick();
+    EXPECT_EQ(clip("baby").currentLabel(), "watch");
+    EXPECT_EQ(starts(SC::SOUND_WATCH), watches + 1);
+
+    for (const char* next : {"tense", "sobbing", "tense", "sobbing", "tense"}) {
+        tick(79);
+        EXPECT_NE(clip("baby").currentLabel(), next);
+        tick();
+        EXPECT_EQ(clip("baby").currentLabel(), next);
+        // The sob loop sounds while she sobs and stops when she is tense again.
+        EXPECT_EQ(sounding(SC::SOUND_SOB), std::string(next) == "sobbing");
+    }
+}
+
+TEST_F(FrameworkTick, CelebrationWaitsItsTicksThenTakesTheNextStep) {
+    untilCanAct();
+    press("apple");
+    press("baby");
+    ASSERT_TRUE(level->isHappy);
+    EXPECT_TRUE(sounding(SC::SOUND_CLAP));
+    tick(39);
+    EXPECT_TRUE(level->isHappy);
+    tick();
+    EXPECT_FALSE(level->isHappy);
+    EXPECT_EQ(level->happyCnt, 0);
+    EXPECT_FALSE(sounding(SC::SOUND_CLAP));
+    EXPECT_EQ(level->nextAction, "wantCookie");
+
+    // With no celebration label showing yet, the check comes back every tick.
+    clip("baby").gotoAndStop("normal");
+    level->isHappy = true;
+    tick(60);
+    EXPECT_TRUE(level->isHappy);
+    clip("baby").gotoAndStop("clap");
+    tick();
+    EXPECT_FALSE(level->isHappy);
+}
+
+}  // namespace
