@@ -1,7 +1,10 @@
 #include "engine/render/cairo_backend.h"
 
+#include <cmath>
+
 #include "engine/display/display_object.h"
 #include "engine/render/cairo_draw.h"
+#include "engine/render/image_blit.h"
 
 namespace engine {
 
@@ -39,10 +42,20 @@ void CairoCompositor::clear(uint32_t argb) {
                           (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
     cairo_paint(cr);
     cairo_restore(cr);
+    cairo_surface_flush(impl_->surface);
 }
 
 void CairoCompositor::drawImage(const Image& img, const Matrix& m, double alpha) {
-    cairo::drawImage(impl_->cr, img, m, alpha);
+    constexpr double eps = 1e-6;
+    bool move = std::abs(m.b) < eps && std::abs(m.c) < eps && std::abs(m.a - 1) < eps &&
+                std::abs(m.d - 1) < eps;
+    if (move) {
+        cairo::drawImage(impl_->cr, img, m, alpha);
+        return;
+    }
+    // Straight into the pixels: pixman's transformed paths cost several times more.
+    blitOver(impl_->image, img, m, alpha);
+    cairo_surface_mark_dirty(impl_->surface);
 }
 
 void CairoCompositor::flush() { impl_->flush(); }

@@ -268,12 +268,18 @@ void drawImage(cairo_t* cr, const Image& img, const Matrix& m, double alpha) {
     if (img.width <= 0 || img.height <= 0 || alpha <= 0 || !m.invertible()) return;
     cairo_surface_t* s = wrap(img);
     cairo_save(cr);
-    transform(cr, m);
+    constexpr double eps = 1e-6;
+    bool axisAligned = std::abs(m.b) < eps && std::abs(m.c) < eps;
+    bool unitScale = axisAligned && std::abs(m.a - 1) < eps && std::abs(m.d - 1) < eps;
+    if (unitScale) {
+        // A raster made at its drawn size goes on whole pixels: the fast copy, and no blur.
+        cairo_translate(cr, std::round(m.tx), std::round(m.ty));
+    } else {
+        transform(cr, m);
+    }
     cairo_set_source_surface(cr, s, 0, 0);
-    bool pixelAligned = m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 &&
-                        m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
     cairo_pattern_set_filter(cairo_get_source(cr),
-                             pixelAligned ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+                             unitScale ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     if (alpha >= 1) cairo_paint(cr);
     else cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);

@@ -25,8 +25,29 @@ double RasterCache::bucket(double scale) {
     return std::exp2(std::ceil(std::log2(scale) * 4 - 1e-6) / 4);
 }
 
+void RasterCache::setWindowScale(double s) {
+    if (!(s > 0) || !std::isfinite(s) || s == windowScale_) return;
+    windowScale_ = s;
+    clear();
+}
+
 const Raster& RasterCache::drawing(const Drawing& d, double scale) {
-    double s = bucket(scale);
+    return exact(d, bucketFor(scale));
+}
+
+const Raster& RasterCache::steadyDrawing(const Drawing& d, double scale) {
+    double b = bucketFor(scale);
+    if (b == scale || !(scale > 0) || !std::isfinite(scale)) return exact(d, b);
+    Steady& st = steady_[&d];
+    st.used = frame_;
+    if (st.scale != scale) {
+        st.scale = scale;
+        st.since = frame_;
+    }
+    return st.since < frame_ ? exact(d, scale) : exact(d, b);
+}
+
+const Raster& RasterCache::exact(const Drawing& d, double s) {
     DEntry& e = drawings_[DKey{&d, s}];
     if (!e.raster.image || e.items != d.items.size() || e.name != d.name ||
         e.bounds.x != d.bounds.x || e.bounds.y != d.bounds.y || e.bounds.w != d.bounds.w ||
@@ -42,7 +63,7 @@ const Raster& RasterCache::drawing(const Drawing& d, double scale) {
 
 const Raster& RasterCache::text(const void* key, uint64_t version, const std::string& s,
                                 const TextStyle& style, double scale) {
-    double b = bucket(scale);
+    double b = bucketFor(scale);
     auto it = texts_.find(key);
     if (it == texts_.end() || it->second.version != version || it->second.s != b ||
         it->second.text != s || !sameStyle(it->second.style, style)) {
@@ -55,6 +76,7 @@ const Raster& RasterCache::text(const void* key, uint64_t version, const std::st
 
 void RasterCache::clear() {
     drawings_.clear();
+    steady_.clear();
     texts_.clear();
 }
 
@@ -63,6 +85,7 @@ void RasterCache::endFrame(uint64_t frames) {
     if (frame_ % 64) return;  // sweeping is rare work
     std::erase_if(drawings_, [&](auto& kv) { return frame_ - kv.second.used > frames; });
     std::erase_if(texts_, [&](auto& kv) { return frame_ - kv.second.used > frames; });
+    std::erase_if(steady_, [&](auto& kv) { return frame_ - kv.second.used > frames; });
 }
 
 void ComposingPainter::compose(const Raster& r, const Matrix& world, double alpha) {
@@ -75,7 +98,10 @@ void ComposingPainter::compose(const Raster& r, const Matrix& world, double alph
 
 void ComposingPainter::drawDrawing(const Drawing& d, const Matrix& world, double alpha) {
     if (alpha <= 0 || !world.invertible() || d.items.empty()) return;
-    compose(cache_.drawing(d, world.maxScale()), world, alpha);
+    bool upright = std::abs(world.b) < 1e-9 && std::abs(world.c) < 1e-9 && world.a > 0 &&
+                   std::abs(world.a - world.d) < 1e-9;
+    compose(upright ? cache_.steadyDrawing(d, world.a) : cache_.drawing(d, world.maxScale()), world,
+            alpha);
 }
 
 void ComposingPainter::drawText(const std::string& text, const TextStyle& style,

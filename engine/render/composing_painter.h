@@ -13,11 +13,19 @@ namespace engine {
 class RasterCache {
 public:
     const Raster& drawing(const Drawing& d, double scale);
+    // For a drawing shown unrotated at `scale`: once the same scale is asked for on two
+    // frames running, a raster made at exactly that scale (composed by plain copies, and
+    // sharp); until then, and while the scale keeps changing, the bucketed one.
+    const Raster& steadyDrawing(const Drawing& d, double scale);
     const Raster& text(const void* key, uint64_t version, const std::string& s,
                        const TextStyle& style, double scale);
     void clear();  // on a change of window scale
     size_t size() const { return drawings_.size() + texts_.size(); }
     static double bucket(double scale);
+    // Buckets are steps from the window's scale, so art at its own size in a stretched
+    // window is drawn pixel for pixel. Changing it drops the cache.
+    void setWindowScale(double s);
+    double bucketFor(double scale) const { return windowScale_ * bucket(scale / windowScale_); }
     // Forgets rasters not used during the last `frames` calls (freed drawings, old texts).
     void endFrame(uint64_t frames = 240);
 
@@ -48,9 +56,17 @@ private:
         uint64_t used = 0;
         Raster raster;
     };
+    struct Steady {
+        double scale = 0;
+        uint64_t since = 0;
+        uint64_t used = 0;
+    };
     std::unordered_map<DKey, DEntry, DHash> drawings_;
+    std::unordered_map<const Drawing*, Steady> steady_;
+    const Raster& exact(const Drawing& d, double scale);
     std::unordered_map<const void*, TEntry> texts_;
     uint64_t frame_ = 0;
+    double windowScale_ = 1;
 };
 
 class ComposingPainter : public Painter {

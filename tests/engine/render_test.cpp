@@ -143,6 +143,7 @@ protected:
         ComposingPainter p(cache, out);
         paintTree(root, p, Matrix::scale(windowScale, windowScale));
         out.flush();
+        cache.endFrame();
     }
     CountingRasterizer* counter = nullptr;
     Image target{800, 480};
@@ -169,10 +170,34 @@ TEST_F(RasterCacheTest, ADrawingIsRasterisedOncePerScale) {
     b->scaleX = b->scaleY = 1;  // back to a raster already made
     frame(root);
     EXPECT_EQ(counter->drawings, 2);
-    cache.clear();  // the window changed size
-    frame(root, 1.5);
-    frame(root, 1.5);
+    // The window grew: rasters are remade once, at its scale.
+    cache.setWindowScale(1.5);
+    for (int i = 0; i < 4; ++i) frame(root, 1.5);
     EXPECT_EQ(counter->drawings, 3);
+}
+
+TEST_F(RasterCacheTest, SteadyScalesGetExactRastersAndTweensDoNot) {
+    auto d = drawingOf({rectItem({0, 0, 30, 30}, {1, 0, 0, 1})});
+    Container root;
+    auto* s = root.add(std::make_unique<Shape>(d));
+    s->x = 40.3;
+    s->y = 20.7;
+    // A tween: a new scale every frame stays on bucketed rasters.
+    for (double k : {0.80, 0.81, 0.82, 0.83}) {
+        s->scaleX = s->scaleY = k;
+        frame(root);
+    }
+    EXPECT_EQ(counter->drawings, 1);
+    // Settled: one raster at exactly 0.83, then no more.
+    for (int i = 0; i < 4; ++i) frame(root);
+    EXPECT_EQ(counter->drawings, 2);
+    // Made at its drawn size, it lands on whole pixels: the edges are crisp.
+    int r, g, b, a;
+    target.rgba(45, 25, r, g, b, a);
+    EXPECT_GT(r, 240);
+    EXPECT_LT(g, 15);
+    target.rgba(39, 25, r, g, b, a);
+    EXPECT_GT(g, 240);
 }
 
 TEST_F(RasterCacheTest, TextIsRasterisedOnlyWhenItChanges) {
@@ -237,6 +262,34 @@ TEST(Render, ComposedFrameMatchesDirectDrawing) {
     composed.rgba(300 + 5, 120 + 30, r, g, b, a);
     EXPECT_GT(r, 200);
     EXPECT_LT(g, 60);
+}
+
+TEST(Render, CompositorBlendsEveryKindOfPlacement) {
+    // Each way a raster can be placed: whole-pixel copy, between pixels, scaled, turned.
+    struct Case {
+        const char* what;
+        Matrix m;
+    } cases[] = {
+        {"copy", Matrix::translate(100, 100)},
+        {"half pixel", Matrix::translate(100.5, 100.5)},
+        {"scaled", Matrix::translate(100, 100) * Matrix::scale(1.5, 1.5)},
+        {"turned", Matrix::translate(120, 90) * Matrix::compose(0, 0, 1, 1, 30)},
+    };
+    Image red(40, 40, 0xFFFF0000u);
+    for (auto& c : cases) {
+        Image target(300, 300, kWhite);
+        {
+            CairoCompositor out(target);
+            out.drawImage(red, c.m, 0.5);
+        }
+        Point centre = c.m.apply({20, 20});
+        expectPixels(target, {{int(centre.x), int(centre.y), 255, 128, 128, c.what},
+                              {5, 5, 255, 255, 255, c.what}}, 3);
+        Point corner = c.m.apply({1, 1});
+        int r, g, b, a;
+        target.rgba(int(corner.x + 0.5), int(corner.y + 0.5), r, g, b, a);
+        EXPECT_LT(g, 200) << c.what << ": the picture reaches its corners";
+    }
 }
 
 TEST(Render, TextBoundsFollowTheTextOrTheBox) {

@@ -1,0 +1,189 @@
+#include "engine/render/image_blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+// Two channels at a time: red and blue in one word, alpha and green in another.
+inline uint32_t scale256(uint32_t p, uint32_t f) {  // f in 0..256
+    uint32_t rb = (((p & 0xFF00FFu) * f) >> 8) & 0xFF00FFu;
+    uint32_t ag = (((p >> 8) & 0xFF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+inline uint32_t lerp256(uint32_t a, uint32_t b, uint32_t f) {  // f in 0..256
+    uint32_t g = 256 - f;
+    uint32_t rb = (((a & 0xFF00FFu) * g + (b & 0xFF00FFu) * f) >> 8) & 0xFF00FFu;
+    uint32_t ag = (((a >> 8) & 0xFF00FFu) * g + ((b >> 8) & 0xFF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// d * (255 - sa) / 255, rounded, per channel.
+inline uint32_t fade255(uint32_t d, uint32_t inv) {
+    uint32_t rb = (d & 0xFF00FFu) * inv + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    uint32_t ag = ((d >> 8) & 0xFF00FFu) * inv + 0x800080u;
+    ag = (ag + ((ag >> 8) & 0xFF00FFu)) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+inline void over(uint32_t& d, uint32_t s) {
+    uint32_t sa = s >> 24;
+    if (sa == 0) return;
+    d = sa == 255 ? s : s + fade255(d, 255 - sa);
+}
+
+void copyOver(Image& dst, const Image& src, int ox, int oy, uint32_t a256) {
+    int x0 = std::max(0, ox), y0 = std::max(0, oy);
+    int x1 = std::min(dst.width, ox + src.width), y1 = std::min(dst.height, oy + src.height);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* d = &dst.pixels[size_t(y) * dst.width];
+        const uint32_t* s = &src.pixels[size_t(y - oy) * src.width - ox];
+        if (a256 >= 256)
+            for (int x = x0; x < x1; ++x) over(d[x], s[x]);
+        else
+            for (int x = x0; x < x1; ++x) over(d[x], scale256(s[x], a256));
+    }
+}
+
+// The k with lo < s0 + k * ds < hi, as a closed range [k0, k1] (empty when k0 > k1).
+void spanWhere(double s0, double ds, double lo, double hi, double& k0, double& k1) {
+    if (std::abs(ds) < 1e-12) {
+        if (s0 > lo && s0 < hi) return;
+        k0 = 1;
+        k1 = 0;
+        return;
+    }
+    double a = (lo - s0) / ds, b = (hi - s0) / ds;
+    if (a > b) std::swap(a, b);
+    k0 = std::max(k0, std::floor(a));
+    k1 = std::min(k1, std::ceil(b));
+}
+
+void transformedOver(Image& dst, const Image& src, const Matrix& m, uint32_t a256) {
+    Rect box = m.mapRect({0, 0, double(src.width), double(src.height)});
+    int y0 = std::max(0, int(std::floor(box.y))), y1 = std::min(dst.height, int(std::ceil(box.y + box.h)));
+    int bx0 = std::max(0, int(std::floor(box.x))), bx1 = std::min(dst.width, int(std::ceil(box.x + box.w)));
+    if (y0 >= y1 || bx0 >= bx1) return;
+    Matrix inv = m.inverted();
+    const int W = src.width, H = src.height;
+    const uint32_t* px = src.pixels.data();
+    // A tap outside the picture is transparent.
+    auto tap = [&](int x, int y) -> uint32_t {
+        return (unsigned(x) < unsigned(W) && unsigned(y) < unsigned(H)) ? px[size_t(y) * W + x] : 0;
+    };
+    constexpr double kOne = 65536;
+    for (int y = y0; y < y1; ++y) {
+        // Texel space: sample centres sit half a pixel in.
+        double su0 = inv.a * (bx0 + 0.5) + inv.c * (y + 0.5) + inv.tx - 0.5;
+        double sv0 = inv.b * (bx0 + 0.5) + inv.d * (y + 0.5) + inv.ty - 0.5;
+        double k0 = 0, k1 = bx1 - bx0 - 1;
+        spanWhere(su0, inv.a, -1, W, k0, k1);
+        spanWhere(sv0, inv.b, -1, H, k0, k1);
+        if (k0 > k1) continue;
+        int xa = bx0 + int(k0), xb = bx0 + int(k1);
+        int64_t U = int64_t(std::floor((su0 + k0 * inv.a) * kOne));
+        int64_t V = int64_t(std::floor((sv0 + k0 * inv.b) * kOne));
+        int64_t dU = int64_t(std::llround(inv.a * kOne)), dV = int64_t(std::llround(inv.b * kOne));
+        uint32_t* d = &dst.pixels[size_t(y) * dst.width];
+#if defined(__SSE2__)
+        // The fractions ride along in 16-bit lanes (u four times, then v four times): adding
+        // the low 16 bits of the steps keeps them exact.
+        const __m128i zero = _mm_setzero_si128(), c256 = _mm_set1_epi16(256);
+        __m128i uv = _mm_set_epi16(short(V), short(V), short(V), short(V), short(U), short(U),
+                                   short(U), short(U));
+        __m128i duv = _mm_set_epi16(short(dV), short(dV), short(dV), short(dV), short(dU),
+                                    short(dU), short(dU), short(dU));
+        for (int x = xa; x <= xb; ++x, U += dU, V += dV, uv = _mm_add_epi16(uv, duv)) {
+            int iu = int(U >> 16), iv = int(V >> 16);
+            __m128i top, bot;
+            if (unsigned(iu) < unsigned(W - 1) && unsigned(iv) < unsigned(H - 1)) {
+                const uint32_t* r0 = px + size_t(iv) * W + iu;
+                // Inside a flat area all four taps agree: no mixing, and opaque is a store.
+                uint32_t c = r0[0];
+                if (c == r0[1] && c == r0[W] && c == r0[W + 1]) {
+                    if (c == 0) continue;
+                    if (a256 >= 256 && (c >> 24) == 255) {
+                        d[x] = c;
+                        continue;
+                    }
+                }
+                top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0));
+                bot = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + W));
+            } else {
+                if (iu < -1 || iu >= W || iv < -1 || iv >= H) continue;
+                top = _mm_set_epi32(0, 0, int(tap(iu + 1, iv)), int(tap(iu, iv)));
+                bot = _mm_set_epi32(0, 0, int(tap(iu + 1, iv + 1)), int(tap(iu, iv + 1)));
+            }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bot), zero)) == 0xFFFF) continue;
+            __m128i w = _mm_srli_epi16(uv, 8);
+            __m128i fv = _mm_unpackhi_epi64(w, w), fu = _mm_unpacklo_epi64(w, w);
+            __m128i v = _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), _mm_sub_epi16(c256, fv)),
+                              _mm_mullo_epi16(_mm_unpacklo_epi8(bot, zero), fv)),
+                8);
+            __m128i sp = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, _mm_sub_epi16(c256, fu)),
+                                                      _mm_mullo_epi16(_mm_srli_si128(v, 8), fu)),
+                                        8);
+            if (a256 < 256) sp = _mm_srli_epi16(_mm_mullo_epi16(sp, _mm_set1_epi16(short(a256))), 8);
+            else if (_mm_extract_epi16(sp, 3) == 255) {
+                d[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sp, zero)));
+                continue;
+            }
+            __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflelo_epi16(sp, _MM_SHUFFLE(3, 3, 3, 3)));
+            __m128i dd = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(d[x])), zero);
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(dd, inv), _mm_set1_epi16(128));
+            t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+            d[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(sp, t), zero)));
+        }
+#else
+        for (int x = xa; x <= xb; ++x, U += dU, V += dV) {
+            int iu = int(U >> 16), iv = int(V >> 16);
+            uint32_t fu = uint32_t(U >> 8) & 0xFF, fv = uint32_t(V >> 8) & 0xFF;
+            uint32_t p00, p10, p01, p11;
+            if (unsigned(iu) < unsigned(W - 1) && unsigned(iv) < unsigned(H - 1)) {
+                const uint32_t* r0 = px + size_t(iv) * W + iu;
+                p00 = r0[0];
+                p10 = r0[1];
+                p01 = r0[W];
+                p11 = r0[W + 1];
+            } else {
+                if (iu < -1 || iu >= W || iv < -1 || iv >= H) continue;
+                p00 = tap(iu, iv);
+                p10 = tap(iu + 1, iv);
+                p01 = tap(iu, iv + 1);
+                p11 = tap(iu + 1, iv + 1);
+            }
+            if ((p00 | p10 | p01 | p11) == 0) continue;
+            uint32_t sp = lerp256(lerp256(p00, p10, fu), lerp256(p01, p11, fu), fv);
+            if (a256 < 256) sp = scale256(sp, a256);
+            over(d[x], sp);
+        }
+#endif
+    }
+}
+
+}  // namespace
+
+void blitOver(Image& dst, const Image& src, const Matrix& m, double alpha) {
+    if (src.width <= 0 || src.height <= 0 || dst.width <= 0 || alpha <= 0 || !m.invertible()) return;
+    uint32_t a256 = uint32_t(std::lround(std::min(alpha, 1.0) * 256));
+    if (a256 == 0) return;
+    constexpr double eps = 1e-6;
+    if (std::abs(m.b) < eps && std::abs(m.c) < eps && std::abs(m.a - 1) < eps &&
+        std::abs(m.d - 1) < eps) {
+        copyOver(dst, src, int(std::lround(m.tx)), int(std::lround(m.ty)), a256);
+        return;
+    }
+    transformedOver(dst, src, m, a256);
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// Software composition of premultiplied ARGB bitmaps: the hot loop of a composed frame.
+#include "engine/display/geometry.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+// Draws `src` over `dst` through `m` (source pixels to destination pixels) with `alpha`.
+// Bilinear sampling unless the transform is a whole-pixel move, which copies exactly.
+void blitOver(Image& dst, const Image& src, const Matrix& m, double alpha);
+
+}  // namespace engine
