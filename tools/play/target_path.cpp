@@ -58,20 +58,20 @@ engine::DisplayObject* findPath(engine::Stage& stage, const std::string& path) {
     return o;
 }
 
-std::optional<Target> resolveTarget(engine::Stage& stage, const std::string& spec, std::string& error) {
-    if (!spec.empty() && spec[0] == '@') {
+std::optional<Target> resolveTarget(engine::Stage& stage, const std::string& text, std::string& error) {
+    if (!text.empty() && text[0] == '@') {
         double x = 0, y = 0;
         char comma = 0;
-        std::istringstream in(spec.substr(1));
+        std::istringstream in(text.substr(1));
         if (!(in >> x >> comma >> y) || comma != ',') {
-            error = "bad point \"" + spec + "\" (want @X,Y)";
+            error = "bad point \"" + text + "\" (want @X,Y)";
             return std::nullopt;
         }
         return Target{nullptr, {x, y}};
     }
-    auto* o = findPath(stage, spec);
+    auto* o = findPath(stage, text);
     if (!o) {
-        error = "\"" + spec + "\" names nothing shown";
+        error = "\"" + text + "\" names nothing shown";
         return std::nullopt;
     }
     engine::Rect b = o->boundsIn(nullptr);

@@ -17,6 +17,6 @@ struct Target {
 engine::DisplayObject* findPath(engine::Stage& stage, const std::string& path);
 
 // Resolves a target to a press point on its shape; error text when it names nothing.
-std::optional<Target> resolveTarget(engine::Stage& stage, const std::string& spec, std::string& error);
+std::optional<Target> resolveTarget(engine::Stage& stage, const std::string& text, std::string& error);
 
 }  // namespace play
