@@ -22,9 +22,13 @@ void FrameworkLevel::SetUp() {
     Mossbury::resetSharedState();
     LevelTiming::timed = false;
     ASSERT_NO_THROW(loadArt());
+    engine::setArtGapReporting(true);
+    gapsBefore = engine::artGapCount();
 }
 
 void FrameworkLevel::TearDown() {
+    // The test scene holds every object the framework looks for.
+    EXPECT_EQ(engine::artGapCount(), gapsBefore) << "art gaps reported (see stderr)";
     LevelTiming::timed = false;
     if (Mossbury::soundController == ownSounds.get()) Mossbury::soundController = nullptr;
     Mossbury::resetSharedState();

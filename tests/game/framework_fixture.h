@@ -47,4 +47,5 @@ protected:
 
 private:
     std::unique_ptr<SC> ownSounds;
+    int gapsBefore = 0;
 };
