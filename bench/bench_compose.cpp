@@ -67,16 +67,28 @@ void redrawFrames(benchmark::State& st) {
 BENCHMARK(composeFrames)->Name("compose")->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(redrawFrames)->Name("redraw")->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time so the summary can set them side by side.
+// Keeps each benchmark's time (the median when repeated) to set them side by side.
 class Summary : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                ms[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (auto& r : runs) {
+            if (r.error_occurred) continue;
+            std::string name = r.run_name.str();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                median[name] = r.GetAdjustedRealTime();
+            else if (r.run_type == Run::RT_Iteration)
+                last[name] = r.GetAdjustedRealTime();
+        }
     }
-    std::map<std::string, double> ms;
+    double ms(const std::string& n) const {
+        if (auto it = median.find(n); it != median.end()) return it->second;
+        auto it = last.find(n);
+        return it == last.end() ? 0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> median, last;
 };
 
 }  // namespace
@@ -86,11 +98,11 @@ int main(int argc, char** argv) {
     Summary s;
     benchmark::RunSpecifiedBenchmarks(&s);
     benchmark::Shutdown();
-    auto get = [&](const char* n) { return s.ms.count(n) ? s.ms[n] : 0.0; };
+    auto get = [&](const std::string& n) { return s.ms(n); };
     std::printf("\n");
     for (const char* size : {"800/480", "1920/1080"}) {
-        double c = get((std::string("compose/") + size).c_str());
-        double r = get((std::string("redraw/") + size).c_str());
+        double c = get(std::string("compose/") + size);
+        double r = get(std::string("redraw/") + size);
         if (c <= 0 || r <= 0) continue;
         std::printf("frame %-9s composed %7.3f ms, redrawn %7.3f ms, composing %5.1fx faster (goal >= 5x)\n",
                     size, c, r, r / c);

@@ -1,6 +1,7 @@
 #include "tools/art-preview/frame_render.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/art/art_library.h"
 #include "engine/display/stage.h"
@@ -54,14 +55,20 @@ std::vector<FramePicture> renderFrames(const Options& o, const std::vector<int>&
         if (b.empty()) b = {-50, -50, 100, 100};
         area = {std::floor(b.x) - 8, std::floor(b.y) - 8, std::ceil(b.w) + 16, std::ceil(b.h) + 16};
     }
-    int w = std::max(1, int(std::ceil(area.w * o.scale)));
-    int h = std::max(1, int(std::ceil(area.h * o.scale)));
-    engine::Matrix base = engine::Matrix::scale(o.scale, o.scale) *
+    // A runaway symbol (a child far off) must not ask for gigabytes.
+    double side = std::max(area.w, area.h) * o.scale;
+    double scale = side > 8192 ? o.scale * 8192 / side : o.scale;
+    if (scale != o.scale)
+        std::fprintf(stderr, "art-preview: %s spans %.0f x %.0f; drawn at scale %.3g\n",
+                     o.symbol.c_str(), area.w, area.h, scale);
+    int w = std::max(1, int(std::ceil(area.w * scale)));
+    int h = std::max(1, int(std::ceil(area.h * scale)));
+    engine::Matrix base = engine::Matrix::scale(scale, scale) *
                           engine::Matrix::translate(-area.x, -area.y);
     std::vector<FramePicture> out;
     walk(o.symbol, frames, [&](engine::Clip& c, int f) {
         auto img = std::make_shared<engine::Image>(w, h, 0);
-        fillBackground(*img, o.background, o.scale);
+        fillBackground(*img, o.background, scale);
         {
             engine::DirectCairoPainter p(*img);
             engine::paintTree(c, p, base);

@@ -40,6 +40,9 @@ std::string parseOptions(int argc, char** argv, Options& o) {
             o.stageView = true;
         } else if (a == "--bg") {
             if (!value(o.background)) return "--bg needs checker or #RRGGBB";
+            bool hex = o.background.size() == 7 && o.background[0] == '#' &&
+                       o.background.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+            if (o.background != "checker" && !hex) return "--bg must be checker or #RRGGBB";
         } else if (a == "--no-sheet") {
             o.sheet = false;
         } else if (a == "--help" || a == "-h") {
