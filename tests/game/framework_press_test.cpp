@@ -39,6 +39,8 @@ TEST_F(FrameworkPress, DropBeforeCanActSnapsBackWithItsPenalty) {
     press("ball");
     press("btnPause");
     EXPECT_TRUE(level->carrying("Dapple"));
+    EXPECT_EQ(starts(SC::SOUND_DROP), drops + 1);  // no second miss
+    EXPECT_EQ(barFrame(), 8);
     EXPECT_EQ(clip("btnPause").currentFrame(), 1);
     EXPECT_FALSE(Mossbury::Paused);
 
