@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
 
 #include "engine/app/runtime.h"
 #include "engine/app/sdl_app.h"
@@ -96,4 +101,40 @@ TEST_F(Window, ExitFromGameCodeEndsTheLoopAtOnce) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(ticksAtExit, 3u);
     EXPECT_EQ(ticksAfter, 3u) << "no tick runs after the exit";
+}
+
+TEST_F(Window, FocusAndBackKeyReachTheStageThroughTheLoop) {
+    std::vector<std::string> seen;
+    engine::SdlAppOptions o;
+    o.maxFrames = 600;  // a backstop only
+    int code = engine::runSdlApp(o, [&](engine::Stage& stage) {
+        stage.addEventListener(engine::EventType::Deactivate, [&](engine::Event&) { seen.push_back("deactivate"); });
+        stage.addEventListener(engine::EventType::Activate, [&](engine::Event&) { seen.push_back("activate"); });
+        stage.addEventListener(engine::EventType::KeyDown, [&](engine::Event& e) {
+            if (e.key == engine::Key::Back) seen.push_back("back");
+        });
+        stage.addEventListener(engine::EventType::Enter, [&stage](engine::Event&) {
+            if (stage.ticks() == 1) {
+                SDL_Event e{};
+                e.type = SDL_WINDOWEVENT;
+                e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+                SDL_PushEvent(&e);
+                e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;  // told twice: acted on once
+                SDL_PushEvent(&e);
+                SDL_Event k{};
+                k.type = SDL_KEYDOWN;
+                k.key.keysym.sym = SDLK_ESCAPE;
+                SDL_PushEvent(&k);
+                e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+                SDL_PushEvent(&e);
+            }
+            if (stage.ticks() == 4) engine::services().exitApp();
+        });
+    });
+    EXPECT_EQ(code, 0);
+    // A real focus change may come from the window manager as well; ours are in order.
+    auto first = std::find(seen.begin(), seen.end(), "deactivate");
+    ASSERT_NE(first, seen.end());
+    EXPECT_EQ(std::vector<std::string>(first, first + std::min<long>(3, seen.end() - first)),
+              (std::vector<std::string>{"deactivate", "back", "activate"}));
 }
