@@ -28,6 +28,13 @@ void Level_Mossbury::init() {
     t1->onFinish = [this] { onMotionFinish(); };
 
     for (auto& h : hitAreas) sensitive(h, false);
+    // The hint hand and the hand cursor point at things; they must never take the press
+    // meant for what they point at.
+    for (auto* pointer : {"hand1", "bigHand"}) {
+        if (!has(pointer)) continue;
+        obj(pointer).mouseEnabled = false;
+        if (auto* c = obj(pointer).asContainer()) c->mouseChildren = false;
+    }
     bindSceneScripts();
     canShow = true;
 }

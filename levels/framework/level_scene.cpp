@@ -2,6 +2,7 @@
 #include <deque>
 
 #include "engine/display/stage.h"
+#include "game/Container_Mossbury.h"
 #include "game/Mossbury.h"
 #include "levels/framework/Level_Mossbury.h"
 
@@ -155,5 +156,6 @@ engine::Point Level_Mossbury::toSceneOf(const engine::DisplayObject& o, engine::
 
 Mossbury* Level_Mossbury::root() const {
     // The root is the parent of the level's container.
-    return parent() ? dynamic_cast<Mossbury*>(parent()->parent()) : nullptr;
+    auto* container = dynamic_cast<Container_Mossbury*>(parent());
+    return container ? dynamic_cast<Mossbury*>(container->parent()) : nullptr;
 }
