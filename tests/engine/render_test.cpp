@@ -11,6 +11,9 @@
 
 using namespace engine;
 
+// fontconfig keeps its font patterns for the life of the process; that is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
