@@ -40,3 +40,80 @@ TEST(SdlPlacement, ReproducesTheImageTransform) {
         }
     }
 }
+
+namespace {
+
+// A software renderer on a memory surface: the compositor's output without a window.
+struct Canvas {
+    Canvas(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~Canvas() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void fillWhite() {
+        SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+        SDL_RenderClear(renderer);
+    }
+    void rgb(int x, int y, int& r, int& g, int& b) {
+        SDL_RenderFlush(renderer);
+        uint32_t px = static_cast<uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+        r = (px >> 16) & 0xFF;
+        g = (px >> 8) & 0xFF;
+        b = px & 0xFF;
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
+}  // namespace
+
+TEST(SdlCompositorOutput, BlendsPremultipliedPixelsAndFadesWithAlpha) {
+    Canvas canvas(8, 4);
+    ASSERT_TRUE(canvas.renderer) << SDL_GetError();
+    engine::SdlCompositor out(canvas.renderer);
+    engine::Image img(2, 1);
+    img.pixels = {0xFFFF0000u, 0x80008000u};  // opaque red; half-covering green, premultiplied
+    img.touch();
+    struct Case {
+        double alpha;
+        int px;
+        int r, g, b;
+    } cases[] = {
+        {1, 0, 255, 0, 0},
+        {1, 1, 127, 255, 127},    // half green over white
+        {0.5, 0, 255, 128, 128},  // faded red over white
+        {0.5, 1, 191, 255, 191},
+    };
+    for (const auto& c : cases) {
+        canvas.fillWhite();
+        out.drawImage(img, engine::Matrix::translate(2, 1), c.alpha);
+        int r, g, b;
+        canvas.rgb(2 + c.px, 1, r, g, b);
+        EXPECT_NEAR(r, c.r, 3) << "alpha " << c.alpha << " pixel " << c.px;
+        EXPECT_NEAR(g, c.g, 3) << "alpha " << c.alpha << " pixel " << c.px;
+        EXPECT_NEAR(b, c.b, 3) << "alpha " << c.alpha << " pixel " << c.px;
+    }
+}
+
+TEST(SdlCompositorOutput, OneTextureAnImageFreedOnceUnused) {
+    Canvas canvas(8, 8);
+    ASSERT_TRUE(canvas.renderer) << SDL_GetError();
+    engine::SdlCompositor out(canvas.renderer);
+    engine::Image kept(2, 2, 0xFF000000u), dropped(2, 2, 0xFFFFFFFFu);
+    out.drawImage(kept, {}, 1);
+    out.drawImage(kept, engine::Matrix::translate(4, 4), 1);
+    out.drawImage(dropped, {}, 1);
+    EXPECT_EQ(out.textures(), 2u);
+    for (int f = 0; f < 300; ++f) {
+        out.drawImage(kept, {}, 1);
+        out.endFrame(120);
+    }
+    EXPECT_EQ(out.textures(), 1u) << "the image no longer drawn lost its texture";
+    kept.touch();  // new content: a new texture
+    out.drawImage(kept, {}, 1);
+    EXPECT_EQ(out.textures(), 2u);
+    out.clear();
+    EXPECT_EQ(out.textures(), 0u);
+}

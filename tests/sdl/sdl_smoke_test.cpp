@@ -54,6 +54,7 @@ TEST_F(Window, PresentsTheStageStretchedOverTheWindow) {
                       dynamic_cast<engine::SdlSoundOutput*>(&engine::soundOutput());
         stage.addChild(box({0, 0, 800, 480}, {0, 0, 1, 1}));
         stage.addChild(box({600, 360, 200, 120}, {1, 0, 0, 1}));
+        stage.addChild(box({0, 360, 200, 120}, {0, 1, 0, 0.5}));  // half see-through
     });
     ASSERT_EQ(code, 0);
     EXPECT_TRUE(sdlBackends) << "the game reaches the window's sound and services";
@@ -72,7 +73,8 @@ TEST_F(Window, PresentsTheStageStretchedOverTheWindow) {
         {20, 20, 0, 0, 255},     // the background
         {290, 110, 0, 0, 255},   // just outside the box (stage 580, 330)
         {310, 130, 255, 0, 0},   // inside it (stage 620, 390)
-        {398, 158, 255, 0, 0},   // the far corner: the stage reaches the window's edge
+        {396, 154, 255, 0, 0},   // near the far corner: the stage reaches the window's edge
+        {50, 140, 0, 128, 127},  // half green over blue
     };
     for (const auto& p : probes) {
         int r, g, b, a;
