@@ -59,7 +59,7 @@ public:
     void countDown2() { countDown(1); }
     void countDown3() { countDown(2); }
 
-    void getGameTime(int lTime);  // `txtTime` shows lTime as mm:ss
+    void getGameTime(int lTime);  // `txtTime` shows lTime as mm:ss (never below 00:00)
     virtual void showLevelUp();
     void calculateStar();
     void gameOver(int n);         // 1 goes on, 0 is the lose path
@@ -182,6 +182,14 @@ protected:
 
     Mossbury* root() const;  // the game root, when the level sits in its container
 
+    // The common part of a level's last act: the bar full, the pause button dead, picks
+    // stopped, the celebration started (the running clock stops here too). The level shows
+    // its "endLaugh" and starts its own laughs and claps.
+    void beginFinalCelebration();
+    // The common end of the final celebration, once the level has stopped its own loops:
+    // hand cursor away, pointer shown, `levelPop`, `showLevelUp`, `endGame`.
+    void endWithLevelUp();
+
     // Field probes for the driver: a level exposes its own fields by name.
     void exposeField(const std::string& name, const bool* f);
     void exposeField(const std::string& name, const int* f);
@@ -237,6 +245,7 @@ private:
 
     engine::Point press_;
     int clockTicks_ = 0;
+    bool finalStarted_ = false;
     std::map<std::string, engine::WeakRef<engine::DisplayObject>> found_;
     std::map<std::string, std::function<std::string()>> fields_;
     engine::WeakRef<engine::DisplayObject> tweenTarget_;

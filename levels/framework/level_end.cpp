@@ -2,6 +2,26 @@
 #include "game/Mossbury.h"
 #include "levels/framework/Level_Mossbury.h"
 
+void Level_Mossbury::beginFinalCelebration() {
+    finalStarted_ = true;
+    clip("gameBar").gotoAndStop(100);
+    sensitive("btnPause", false);
+    canPick = false;
+    isHappy = true;
+    happyCnt = 0;
+}
+
+void Level_Mossbury::endWithLevelUp() {
+    showHand = false;
+    clip("bigHand").visible = false;
+    showMouse();
+    levelPop = true;
+    showLevelUp();
+    endGame = true;
+    isHappy = false;
+    happyCnt = 0;
+}
+
 void Level_Mossbury::showLevelUp() {
     showHand = false;
     park("bigHand", -300);

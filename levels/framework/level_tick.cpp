@@ -76,7 +76,8 @@ void Level_Mossbury::moodClocks() {
 }
 
 void Level_Mossbury::runningClock() {
-    if (!LevelTiming::timed || endGame || levelPop || levelTime <= 0) return;
+    // A level whose last act is done can no longer be lost.
+    if (!LevelTiming::timed || finalStarted_ || endGame || levelPop || levelTime <= 0) return;
     int perSecond = stage() ? stage()->tickRate() : 24;
     if (++clockTicks_ < perSecond) return;
     clockTicks_ = 0;

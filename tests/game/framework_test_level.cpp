@@ -118,26 +118,18 @@ void TestLevel_Mossbury::checkDrops() {
 }
 
 void TestLevel_Mossbury::finalAct() {
-    canPick = false;
     clip("baby").gotoAndStop("endLaugh");
     playEffects("laugh");
     playEffects("clap");
-    clip("gameBar").gotoAndStop(100);
-    sensitive("btnPause", false);
     isWaiting = true;
     waitingTime = 0;
-    isHappy = true;
+    beginFinalCelebration();
 }
 
 void TestLevel_Mossbury::endOfLevel() {
     stopSound(SC::SOUND_LAUGH);
     stopSound(SC::SOUND_CLAP);
-    showHand = false;
-    clip("bigHand").visible = false;
-    showMouse();
-    levelPop = true;
-    showLevelUp();
-    endGame = true;
+    endWithLevelUp();
 }
 
 bool TestLevel_Mossbury::botStep() {

@@ -19,6 +19,7 @@ public:
     using Level_Mossbury::stopSound;
     using Level_Mossbury::carrying;
     using Level_Mossbury::carryingAny;
+    using Level_Mossbury::rubs;
 
     // A test's own timer, run where a level's story timers run in the tick.
     std::function<void()> onStoryTimers;

@@ -1,4 +1,5 @@
 // The tick: its order of duties, the pause, wish bubbles and mood clocks.
+#include "levels/framework/LevelTiming.h"
 #include "tests/game/framework_fixture.h"
 
 namespace {
@@ -142,6 +143,53 @@ TEST_F(FrameworkTick, CelebrationWaitsItsTicksThenTakesTheNextStep) {
     clip("baby").gotoAndStop("clap");
     tick();
     EXPECT_FALSE(level->isHappy);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameworkTick, RubCountsMovesOverItsTargetOnlyAtItsWishWithNothingCarried) {
+    int done = 0;
+    level->rubs = {{"baby", "wantApple", 0, "", 4, {}, [&] { ++done; }, 0}};
+    auto rub = [this] {
+        engine::Rect b = level->child<engine::DisplayObject>("baby")->boundsIn(nullptr);
+        app.stage().pointerMove(b.x + b.w / 2, b.y + b.h / 2);
+        app.stage().pointerMove(b.x + b.w / 2 + 3, b.y + b.h / 2);
+    };
+    while (level->nextAction.empty()) tick();
+    rub();  // the bubble is not up yet
+    untilCanAct();
+    rub();
+    press("apple");
+    rub();  // something is carried
+    tick(12);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(level->rubs[0].count, 2);
+    press("baby");  // delivers the apple: the bubble goes
+    level->nextAction = "wantApple";
+    level->showBubble = true;
+    tick(15);
+    untilCanAct();
+    rub();
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(FrameworkTick, RunningClockStopsOnceTheLastActIsDone) {
+    LevelTiming::timed = true;
+    LevelParams p = TestLevel_Mossbury::defaults();
+    p.levelTime = 2;
+    rebuild(p);
+    tick(24);
+    ASSERT_EQ(level->levelTime, 1);
+    level->nextAction = "wantBall";
+    level->showBubble = true;
+    untilCanAct();
+    press("ball");
+    press("hitBox");  // the last act
+    tick(24 * 3);
+    EXPECT_EQ(level->levelTime, 1);
+    EXPECT_TRUE(level->levelPop);
 }
 
 }  // namespace
