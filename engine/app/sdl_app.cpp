@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "engine/app/runtime.h"
@@ -38,8 +40,22 @@ void setHints() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
 }
 
+// With no display SDL quietly falls back to a window nobody sees; only take that when asked.
+bool invisibleWithoutAsking() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    for (const char* invisible : {"offscreen", "dummy"})
+        if (driver && std::strcmp(driver, invisible) == 0 && !(asked && std::strstr(asked, invisible)))
+            return true;
+    return false;
+}
+
 bool openWindow(const SdlAppOptions& o, SdlWindow& w) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (invisibleWithoutAsking()) {
+        SDL_SetError("no display found (SDL_VIDEODRIVER=offscreen runs without one on purpose)");
+        return false;
+    }
     w.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 o.windowWidth, o.windowHeight,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -176,15 +192,19 @@ struct Loop {
         return ok;
     }
 
+    // Vsync paces most frames; where it is missing or not honoured (minimised windows, some
+    // drivers) this keeps the loop from spinning. Ticks never depend on it.
+    static constexpr double kMinFrameMs = 1000.0 / 144;
+    void pace(uint64_t frameStart) {
+        double ms = double(SDL_GetPerformanceCounter() - frameStart) * 1000 / SDL_GetPerformanceFrequency();
+        if (ms < kMinFrameMs) SDL_Delay(static_cast<Uint32>(kMinFrameMs - ms + 0.5));
+    }
+
     int run(const std::function<void(Stage&)>& setup) {
         setSoundOutput(&sound);
         setServices(&services);
         SDL_DisableScreenSaver();
         if (setup) setup(stage);
-        bool vsync = false;
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(win.renderer, &info) == 0)
-            vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         int code = 0;
         uint64_t last = SDL_GetPerformanceCounter();
         while (!quit && !services.exited()) {
@@ -203,7 +223,7 @@ struct Loop {
             updateCursor();
             if (!draw()) code = 1;
             if (opts.maxFrames > 0 && frames >= opts.maxFrames) break;
-            if (!vsync) SDL_Delay(8);
+            pace(now);
         }
         setSoundOutput(nullptr);
         setServices(nullptr);
