@@ -1,0 +1,203 @@
+#include "engine/sound/web_sound_output.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/sound/ogg_file.h"
+
+// Module.mbAudio: the context, decoded buffers by asset, playbacks by id.
+EM_JS(int, mba_init, (), {
+    if (Module.mbAudio) return Module.mbAudio.ctx ? 1 : 0;
+    var A = { ctx: null, buffers: new Map(), channels: new Map(), nextId: 1, unlocked: false, paused: false };
+    Module.mbAudio = A;
+    var Ctx = window.AudioContext || window.webkitAudioContext;
+    if (!Ctx) return 0;
+    try { A.ctx = new Ctx(); } catch (e) { A.ctx = null; return 0; }
+    A.resume = function() {
+        if (A.ctx && !A.paused && A.unlocked && A.ctx.state !== 'running') {
+            var p = A.ctx.resume();
+            if (p && p.catch) p.catch(function() {});
+        }
+    };
+    var unlock = function() { A.unlocked = true; A.resume(); };
+    ['pointerdown', 'touchend', 'mousedown', 'keydown'].forEach(function(t) {
+        document.addEventListener(t, unlock, { capture: true, passive: true });
+    });
+    A.start = function(ch) {
+        var b = A.buffers.get(ch.asset);
+        if (!b || !b.buffer || ch.stopped || ch.src) return;
+        var src = A.ctx.createBufferSource();
+        src.buffer = b.buffer;
+        src.connect(ch.gain);
+        ch.duration = b.buffer.duration;
+        ch.begin = A.ctx.currentTime;
+        if (ch.plays > 1) src.loop = true;
+        src.onended = function() {
+            ch.ended = true;
+            if (ch.orphan) A.channels.delete(ch.id);
+        };
+        src.start(ch.begin);
+        if (ch.plays > 1 && ch.plays < 1e6) src.stop(ch.begin + ch.plays * ch.duration);
+        ch.src = src;
+    };
+    A.position = function(ch) {
+        if (ch.stopped) return ch.stoppedAt;
+        if (ch.ended) return ch.duration * 1000;
+        if (!ch.src || !(ch.duration > 0)) return 0;
+        var t = Math.max(0, A.ctx.currentTime - ch.begin);
+        return (t % ch.duration) * 1000;
+    };
+    A.live = function(ch) { return !ch.stopped && !ch.ended; };
+    return 1;
+});
+
+EM_JS(void, mba_load, (const char* asset, const uint8_t* data, int size, const char* path), {
+    var A = Module.mbAudio;
+    if (!A.ctx) return;
+    var name = UTF8ToString(asset);
+    var where = UTF8ToString(path);
+    var entry = { buffer: null };
+    A.buffers.set(name, entry);
+    var bytes = HEAPU8.slice(data, data + size).buffer;
+    var done = function(buf) {
+        entry.buffer = buf;
+        A.channels.forEach(function(ch) { if (ch.asset === name) A.start(ch); });
+    };
+    var failed = function(e) {
+        console.error(where + ': cannot decode the sound: ' + (e && e.message ? e.message : e));
+    };
+    var p = A.ctx.decodeAudioData(bytes, done, failed);
+    if (p && p.catch) p.catch(function() {});
+});
+
+EM_JS(int, mba_play, (const char* asset, int plays, double volume, int limit), {
+    var A = Module.mbAudio;
+    if (!A.ctx) return 0;
+    var name = UTF8ToString(asset);
+    if (!A.buffers.has(name)) return 0;
+    var busy = 0;
+    A.channels.forEach(function(ch) { if (A.live(ch)) busy++; });
+    if (busy >= limit) return 0;
+    var gain = A.ctx.createGain();
+    gain.gain.value = volume;
+    gain.connect(A.ctx.destination);
+    var ch = { id: A.nextId++, asset: name, plays: Math.max(1, plays), gain: gain, src: null,
+               begin: 0, duration: 0, stopped: false, ended: false, stoppedAt: 0, orphan: false };
+    A.channels.set(ch.id, ch);
+    A.start(ch);
+    return ch.id;
+});
+
+EM_JS(void, mba_set_volume, (int id, double v), {
+    var ch = Module.mbAudio.channels.get(id);
+    if (ch) ch.gain.gain.value = v;
+});
+EM_JS(double, mba_position, (int id), {
+    var A = Module.mbAudio;
+    var ch = A.channels.get(id);
+    return ch ? A.position(ch) : 0;
+});
+EM_JS(int, mba_sounding, (int id), {
+    var A = Module.mbAudio;
+    var ch = A.channels.get(id);
+    return ch && A.live(ch) ? 1 : 0;
+});
+EM_JS(void, mba_stop, (int id), {
+    var A = Module.mbAudio;
+    var ch = A.channels.get(id);
+    if (!ch || !A.live(ch)) return;
+    ch.stoppedAt = A.position(ch);
+    ch.stopped = true;
+    if (ch.src) { try { ch.src.stop(); } catch (e) {} }
+    ch.gain.disconnect();
+    if (ch.orphan) A.channels.delete(id);
+});
+EM_JS(void, mba_stop_all, (), {
+    var A = Module.mbAudio;
+    A.channels.forEach(function(ch, id) {
+        if (!A.live(ch)) return;
+        ch.stoppedAt = A.position(ch);
+        ch.stopped = true;
+        if (ch.src) { try { ch.src.stop(); } catch (e) {} }
+        ch.gain.disconnect();
+    });
+});
+// The handle is gone; a playback still sounding carries on and is dropped when it ends.
+EM_JS(void, mba_forget, (int id), {
+    var A = Module.mbAudio;
+    var ch = A.channels.get(id);
+    if (!ch) return;
+    if (A.live(ch)) ch.orphan = true; else A.channels.delete(id);
+});
+EM_JS(void, mba_pause, (int paused), {
+    var A = Module.mbAudio;
+    if (!A.ctx) return;
+    A.paused = !!paused;
+    if (paused) {
+        if (A.ctx.state === 'running') {
+            var p = A.ctx.suspend();
+            if (p && p.catch) p.catch(function() {});
+        }
+    } else {
+        A.resume();
+    }
+});
+
+namespace engine {
+
+namespace {
+
+double sanitizeVolume(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
+
+class WebChannel : public SoundChannel {
+public:
+    WebChannel(int id, double volume) : id_(id), volume_(volume) {}
+    ~WebChannel() override { mba_forget(id_); }
+    void setVolume(double v) override {
+        volume_ = sanitizeVolume(v);
+        mba_set_volume(id_, volume_);
+    }
+    double volume() const override { return volume_; }
+    double positionMs() const override { return mba_position(id_); }
+    bool sounding() const override { return mba_sounding(id_) != 0; }
+    void stop() override { mba_stop(id_); }
+
+private:
+    int id_;
+    double volume_;
+};
+
+}  // namespace
+
+WebSoundOutput::WebSoundOutput() : available_(mba_init() != 0) {}
+
+std::string WebSoundOutput::load(const std::string& asset, const std::string& path) {
+    if (std::string err = checkOggFile(path); !err.empty()) return err;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) return path + ": cannot read the file";
+    if (available_) mba_load(asset.c_str(), bytes.data(), int(bytes.size()), path.c_str());
+    return "";
+}
+
+std::shared_ptr<SoundChannel> WebSoundOutput::play(const std::string& asset, int plays, double volume) {
+    if (!available_) return nullptr;
+    double v = sanitizeVolume(volume);
+    int id = mba_play(asset.c_str(), plays, v, kChannels);
+    if (id <= 0) return nullptr;
+    return std::make_shared<WebChannel>(id, v);
+}
+
+void WebSoundOutput::stopAll() {
+    if (available_) mba_stop_all();
+}
+
+void WebSoundOutput::pauseAll(bool paused) {
+    if (available_) mba_pause(paused ? 1 : 0);
+}
+
+}  // namespace engine

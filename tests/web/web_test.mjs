@@ -1,0 +1,168 @@
+// The web build in a real browser (Debian's chromium, headless, touch): the engine demo
+// draws; the game starts on a tap with its menu music, reaches Level 1 and its pause
+// screen; a tap is one press; Escape is the back key; hiding the page pauses the sound.
+// Usage: node web_test.mjs SITE_DIR OUT_DIR
+import { createServer } from 'node:http';
+import { readFile, writeFile } from 'node:fs/promises';
+import { execFileSync } from 'node:child_process';
+import { extname, join, normalize } from 'node:path';
+import { chromium } from 'playwright-core';
+
+const [site, outDir] = process.argv.slice(2);
+if (!site || !outDir) {
+  console.error('usage: node web_test.mjs SITE_DIR OUT_DIR');
+  process.exit(2);
+}
+
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.json': 'application/json',
+  '.wasm': 'application/wasm', '.ogg': 'audio/ogg', '.otf': 'font/otf',
+};
+
+function serve(root) {
+  const server = createServer(async (req, res) => {
+    let path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
+    if (path === '/') path = '/index.html';
+    if (path.includes('..')) { res.writeHead(400).end(); return; }
+    try {
+      const body = await readFile(join(root, path));
+      res.writeHead(200, { 'Content-Type': TYPES[extname(path)] || 'application/octet-stream' });
+      res.end(body);
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
+}
+
+let failures = 0;
+function check(ok, what) {
+  console.log((ok ? 'ok   ' : 'FAIL ') + what);
+  if (!ok) failures++;
+  return ok;
+}
+
+const server = await serve(site);
+const base = `http://127.0.0.1:${server.address().port}`;
+const browser = await chromium.launch({
+  executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim(),
+  headless: true,
+  args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+});
+
+// A landscape tablet: the page is not 800 x 480, so the stretch to the page is exercised.
+async function openPage(path) {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 600 }, hasTouch: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(base + path);
+  await page.waitForFunction(() => window.mossbury && window.mossbury.firstFrameMs > 0, null, { timeout: 15000 });
+  return { page, errors, context };
+}
+
+// Stage point -> page point, through the canvas's place on the page.
+async function tapStage(page, p) {
+  const box = await page.locator('#stage').boundingBox();
+  await page.touchscreen.tap(box.x + (p.x / 800) * box.width, box.y + (p.y / 480) * box.height);
+}
+
+async function tapNamed(page, path) {
+  const p = await page.waitForFunction((n) => window.mossbury.locate(n), path, { timeout: 15000 })
+    .then((h) => h.jsonValue());
+  await tapStage(page, p);
+}
+
+const state = (page) => page.evaluate(() => window.mossbury.state());
+const until = (page, fn, arg, what) =>
+  page.waitForFunction(fn, arg, { timeout: 20000 }).then(() => check(true, what), () => check(false, what));
+
+// Share of canvas pixels that are not white, and how many distinct colours (coarse).
+const inkOf = (page) => page.evaluate(() => {
+  const cv = document.getElementById('stage');
+  const copy = document.createElement('canvas');
+  copy.width = cv.width; copy.height = cv.height;
+  copy.getContext('2d').drawImage(cv, 0, 0);
+  const d = copy.getContext('2d').getImageData(0, 0, cv.width, cv.height).data;
+  let ink = 0; const colours = new Set();
+  for (let i = 0; i < d.length; i += 4) {
+    if (d[i] < 245 || d[i + 1] < 245 || d[i + 2] < 245) ink++;
+    colours.add((d[i] >> 4) << 8 | (d[i + 1] >> 4) << 4 | (d[i + 2] >> 4));
+  }
+  return { ink: ink / (d.length / 4), colours: colours.size, width: cv.width, height: cv.height };
+});
+
+// --- the engine alone: the sample symbol drawn by the canvas rasteriser
+{
+  const { page, errors, context } = await openPage('/demo.html');
+  await page.waitForTimeout(500);
+  const ink = await inkOf(page);
+  check(ink.width === 1000 && ink.height === 600, `demo canvas fills the page (${ink.width}x${ink.height})`);
+  check(ink.ink > 0.02 && ink.colours > 8, `demo draws the symbol (${(ink.ink * 100).toFixed(1)}% inked, ${ink.colours} colours)`);
+  await page.screenshot({ path: join(outDir, 'demo.png') });
+  await page.keyboard.press('Escape');
+  await until(page, () => document.documentElement.classList.contains('bye'), null,
+    'Escape (the back key) ends the demo with the bye page');
+  check(errors.length === 0, 'demo: no console error' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await context.close();
+}
+
+// --- the game
+const figures = {};
+{
+  const { page, errors, context } = await openPage('/');
+  figures.firstFrameMs = await page.evaluate(() => window.mossbury.firstFrameMs);
+  check(await state(page) === null, 'before start, state() is null (no game root yet)');
+
+  await until(page, () => window.mossbury.startArmed(), null, 'the start button is armed');
+  const before = await page.evaluate(() => window.mossbury.presses);
+  await tapNamed(page, 'start2');
+  await until(page, () => { const s = window.mossbury.state(); return s && s.screen === 'welcome'; }, null,
+    'a tap on start shows the menu');
+  check(await page.evaluate(() => window.mossbury.presses) === before + 1, 'one tap is one press');
+  await until(page, () => {
+    const s = window.mossbury.state();
+    return s && s.music === 0 && s.sounding.some((x) => x.id === 100);
+  }, null, 'the menu music plays (music 0 sounding)');
+  check(await page.evaluate(() => Module.mbAudio.ctx.state) === 'running',
+    'the first tap started the audio context');
+  await page.waitForTimeout(700);
+  await page.screenshot({ path: join(outDir, 'menu.png') });
+  const menuInk = await inkOf(page);
+  check(menuInk.ink > 0.3 && menuInk.colours > 20, `the menu is drawn (${(menuInk.ink * 100).toFixed(1)}% inked, ${menuInk.colours} colours)`);
+
+  // Hidden page: the game deactivates and the sound stops; shown again, both come back.
+  const setHidden = (h) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, h);
+  await setHidden(true);
+  await until(page, () => Module.mbAudio.ctx.state === 'suspended', null, 'a hidden page suspends the sound');
+  await setHidden(false);
+  await until(page, () => Module.mbAudio.ctx.state === 'running', null, 'a shown page resumes the sound');
+
+  await tapNamed(page, 'BtnPlay');
+  await until(page, () => window.mossbury.state().screen === 'tutorial', null, 'Play shows the tutorial page');
+  await tapNamed(page, 'btnStart');
+  await until(page, () => { const s = window.mossbury.state(); return s.screen === 'level' && s.currentLevel === 1; },
+    null, 'Start reaches Level 1');
+  await page.waitForTimeout(700);
+  await page.screenshot({ path: join(outDir, 'level1.png') });
+
+  await tapNamed(page, 'btnPause');
+  await until(page, () => { const s = window.mossbury.state(); return s.paused && s.overlays.includes('pause'); },
+    null, 'the pause button shows the pause screen');
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: join(outDir, 'pause.png') });
+
+  check(errors.length === 0, 'game: no console error' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await context.close();
+}
+
+await browser.close();
+server.close();
+await writeFile(join(outDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+console.log(`first drawn frame ${figures.firstFrameMs.toFixed(0)} ms after navigation`);
+console.log(failures ? `${failures} check(s) failed` : 'web test: all checks passed');
+process.exit(failures ? 1 : 0);

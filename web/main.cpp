@@ -1,0 +1,106 @@
+// mossbury in the browser: the desktop's start-up on the page. Loads the art, shows the
+// preloader; start loads the game module, which is linked in and found by its file name.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/app/web_app.h"
+#include "engine/platform/web_module_loader.h"
+#include "host/GameModule.h"
+#include "host/MainClass.h"
+#include "host/game_art.h"
+#include "tools/play/target_path.h"
+
+namespace {
+
+engine::WeakRef<MainClass> host;
+
+}  // namespace
+
+EM_JS(void, mbw_install, (), {
+    var api = window.mossbury || (window.mossbury = {});
+    api.state = function() {
+        var p = Module['_mossbury_state_json']();
+        return p ? JSON.parse(UTF8ToString(p)) : null;
+    };
+    api.startArmed = function() { return Module['_mossbury_start_armed']() !== 0; };
+});
+
+// QA: where a press on a named instance lands, found as the driver finds its targets.
+EM_JS(void, mbw_install_locate, (), {
+    window.mossbury.locate = function(path) {
+        var n = lengthBytesUTF8(path) + 1;
+        var p = _malloc(n);
+        var out = _malloc(16);
+        stringToUTF8(path, p, n);
+        var ok = Module['_mossbury_locate'](p, out);
+        var r = ok ? { x: HEAPF64[out >> 3], y: HEAPF64[(out >> 3) + 1] } : null;
+        _free(p);
+        _free(out);
+        return r;
+    };
+});
+
+EM_JS(int, mbw_timed, (), {
+    return new URLSearchParams(location.search).get('timed') === '1' ? 1 : 0;
+});
+
+EM_JS(void, mbw_fail, (const char* message), {
+    var text = UTF8ToString(message);
+    var box = document.getElementById('message');
+    if (box) box.textContent = text;
+    document.documentElement.classList.add('failed');
+});
+
+extern "C" {
+
+// The driver's `state` as one JSON text; null until the game module's root exists.
+EMSCRIPTEN_KEEPALIVE const char* mossbury_state_json() {
+    static std::string last;
+    MainClass* h = host.get();
+    GameProbe* probe = h ? h->probe() : nullptr;
+    if (!probe) return nullptr;
+    last = probe->stateJson();
+    return last.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int mossbury_start_armed() {
+    MainClass* h = host.get();
+    return h && h->startArmed() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int mossbury_locate(const char* path, double* out) {
+    engine::Stage* stage = engine::webStage();
+    if (!stage || !path) return 0;
+    std::string error;
+    auto target = play::resolveTarget(*stage, path, error);
+    if (!target) return 0;
+    out[0] = target->point.x;
+    out[1] = target->point.y;
+    return 1;
+}
+
+}
+
+int main() {
+    engine::registerLinkedModule("libMossbury.so",
+                                 {{"mossbury_module", reinterpret_cast<void*>(&mossbury_module)}});
+    mbw_install();
+    mbw_install_locate();
+    std::string error;
+    if (!loadGameArt(error)) {
+        std::fprintf(stderr, "mossbury: %s\n", error.c_str());
+        mbw_fail(error.c_str());
+        return 2;
+    }
+    bool timed = mbw_timed() != 0;
+    engine::runWebApp({}, [timed](engine::Stage& stage) {
+        auto h = std::make_unique<MainClass>();
+        if (timed) h->configureModule("timed", "1");
+        host = engine::WeakRef<MainClass>(h.get());
+        stage.addChild(std::move(h));
+    });
+    return 0;
+}
