@@ -102,47 +102,62 @@ void transformedOver(Image& dst, const Image& src, const Matrix& m, uint32_t a25
                                    short(U), short(U));
         __m128i duv = _mm_set_epi16(short(dV), short(dV), short(dV), short(dV), short(dU),
                                     short(dU), short(dU), short(dU));
-        for (int x = xa; x <= xb; ++x, U += dU, V += dV, uv = _mm_add_epi16(uv, duv)) {
-            int iu = int(U >> 16), iv = int(V >> 16);
-            __m128i top, bot;
+        // Two destination pixels a step: each is mixed from its own four taps, then both are
+        // blended over the destination together.
+        auto fetch = [&](int64_t u, int64_t v, __m128i& top, __m128i& bot) {
+            int iu = int(u >> 16), iv = int(v >> 16);
             if (unsigned(iu) < unsigned(W - 1) && unsigned(iv) < unsigned(H - 1)) {
                 const uint32_t* r0 = px + size_t(iv) * W + iu;
-                // Inside a flat area all four taps agree: no mixing, and opaque is a store.
-                uint32_t c = r0[0];
-                if (c == r0[1] && c == r0[W] && c == r0[W + 1]) {
-                    if (c == 0) continue;
-                    if (a256 >= 256 && (c >> 24) == 255) {
-                        d[x] = c;
-                        continue;
-                    }
-                }
                 top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0));
                 bot = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + W));
+            } else if (iu < -1 || iu >= W || iv < -1 || iv >= H) {
+                top = bot = zero;
             } else {
-                if (iu < -1 || iu >= W || iv < -1 || iv >= H) continue;
                 top = _mm_set_epi32(0, 0, int(tap(iu + 1, iv)), int(tap(iu, iv)));
                 bot = _mm_set_epi32(0, 0, int(tap(iu + 1, iv + 1)), int(tap(iu, iv + 1)));
             }
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bot), zero)) == 0xFFFF) continue;
-            __m128i w = _mm_srli_epi16(uv, 8);
-            __m128i fv = _mm_unpackhi_epi64(w, w), fu = _mm_unpacklo_epi64(w, w);
-            __m128i v = _mm_srli_epi16(
+        };
+        auto vertical = [&](__m128i top, __m128i bot, __m128i w) {
+            __m128i fv = _mm_unpackhi_epi64(w, w);
+            return _mm_srli_epi16(
                 _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), _mm_sub_epi16(c256, fv)),
                               _mm_mullo_epi16(_mm_unpacklo_epi8(bot, zero), fv)),
                 8);
-            __m128i sp = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, _mm_sub_epi16(c256, fu)),
-                                                      _mm_mullo_epi16(_mm_srli_si128(v, 8), fu)),
-                                        8);
-            if (a256 < 256) sp = _mm_srli_epi16(_mm_mullo_epi16(sp, _mm_set1_epi16(short(a256))), 8);
-            else if (_mm_extract_epi16(sp, 3) == 255) {
-                d[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sp, zero)));
-                continue;
+        };
+        const __m128i duv2 = _mm_add_epi16(duv, duv);
+        const __m128i alpha = _mm_set1_epi16(short(a256));
+        const __m128i c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+        for (int x = xa; x <= xb; x += 2, U += 2 * dU, V += 2 * dV, uv = _mm_add_epi16(uv, duv2)) {
+            bool pair = x < xb;
+            __m128i topA, botA, topB = zero, botB = zero;
+            fetch(U, V, topA, botA);
+            if (pair) fetch(U + dU, V + dV, topB, botB);
+            __m128i any = _mm_or_si128(_mm_or_si128(topA, botA), _mm_or_si128(topB, botB));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) continue;
+            __m128i wA = _mm_srli_epi16(uv, 8), wB = _mm_srli_epi16(_mm_add_epi16(uv, duv), 8);
+            __m128i vA = vertical(topA, botA, wA), vB = vertical(topB, botB, wB);
+            __m128i fu = _mm_unpacklo_epi64(wA, wB);
+            __m128i sp = _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi64(vA, vB), _mm_sub_epi16(c256, fu)),
+                              _mm_mullo_epi16(_mm_unpackhi_epi64(vA, vB), fu)),
+                8);
+            if (a256 < 256) sp = _mm_srli_epi16(_mm_mullo_epi16(sp, alpha), 8);
+            __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, _MM_SHUFFLE(3, 3, 3, 3)),
+                                             _MM_SHUFFLE(3, 3, 3, 3));
+            __m128i out;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(sa, c255)) == 0xFFFF) {
+                out = _mm_packus_epi16(sp, zero);  // both opaque
+            } else {
+                __m128i dd = _mm_unpacklo_epi8(
+                    pair ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + x))
+                         : _mm_cvtsi32_si128(int(d[x])),
+                    zero);
+                __m128i t = _mm_add_epi16(_mm_mullo_epi16(dd, _mm_sub_epi16(c255, sa)), c128);
+                t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+                out = _mm_packus_epi16(_mm_add_epi16(sp, t), zero);
             }
-            __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflelo_epi16(sp, _MM_SHUFFLE(3, 3, 3, 3)));
-            __m128i dd = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(d[x])), zero);
-            __m128i t = _mm_add_epi16(_mm_mullo_epi16(dd, inv), _mm_set1_epi16(128));
-            t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-            d[x] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(sp, t), zero)));
+            if (pair) _mm_storel_epi64(reinterpret_cast<__m128i*>(d + x), out);
+            else d[x] = uint32_t(_mm_cvtsi128_si32(out));
         }
 #else
         for (int x = xa; x <= xb; ++x, U += dU, V += dV) {
