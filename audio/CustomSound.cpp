@@ -9,6 +9,8 @@ constexpr int kLoopPlays = 9999;
 }  // namespace
 
 void CustomSound::playSound(const SoundTransform& st) {
+    // An app that has ended starts nothing more, whatever its clips still ask for.
+    if (engine::services().exited()) return;
     if (!_transform) _transform = SoundTransform{customVolumeMax, 0};
     _transform->volume = st.volume * customVolumeMax;
     if (_channel && !isLooping) _channel->stop();

@@ -10,6 +10,8 @@
 #include "engine/app/runtime.h"
 #include "game/Container_Mossbury.h"
 #include "game/Step_Mossbury.h"
+#include "screens/ExitScreen_Mossbury.h"
+#include "screens/PauseScreen_Mossbury.h"
 
 using SC = SoundController_Mossbury;
 
@@ -60,7 +62,8 @@ Step_Mossbury* levelOf(Mossbury* root) {
 }  // namespace
 
 std::string MossburyProbe::stateJson() {
-    using nlohmann::json;
+    // Keys in the order the driver documents them.
+    using json = nlohmann::ordered_json;
     Mossbury* root = root_.get();
     json overlays = json::array();
     if (root && root->pauseShown()) overlays.push_back("pause");
@@ -117,4 +120,28 @@ bool MossburyProbe::field(const std::string& name, std::string& value) {
 bool MossburyProbe::autoplayStep() {
     Step_Mossbury* level = levelOf(root_.get());
     return level && level->autoplayStep();
+}
+
+std::string MossburyProbe::invariants() {
+    Mossbury* root = root_.get();
+    if (!root) return "";
+    const engine::DisplayObject* pause = root->pause();
+    const engine::DisplayObject* exitQuestion = root->exitQuestion();
+    int screens = 0;
+    for (int i = 0; i < root->numChildren(); ++i) {
+        const engine::DisplayObject* c = root->childAt(i);
+        if (c != pause && c != exitQuestion) ++screens;
+    }
+    if (screens != 1) return std::to_string(screens) + " screens shown at once";
+    const std::string screen = root->shownScreen();
+    if (root->pauseShown() && screen != "level") return "the pause screen is up over the " + screen + " screen";
+    if (root->pauseShown() != (root->GameState == "pause"))
+        return "GameState is \"" + root->GameState + "\" with the pause screen " + (root->pauseShown() ? "up" : "down");
+    if (root->exitQuestion() && screen != "welcome") return "the exit question is up over the " + screen + " screen";
+    if (SC* sc = Mossbury::soundController) {
+        int tracks = 0;
+        for (int i = 0; i < SC::MUSIC_COUNT; ++i) tracks += sc->music(i)->sounding();
+        if (tracks > 1) return std::to_string(tracks) + " music tracks sound at once";
+    }
+    return "";
 }

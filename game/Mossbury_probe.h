@@ -10,6 +10,7 @@ public:
     std::string stateJson() override;
     bool field(const std::string& name, std::string& value) override;
     bool autoplayStep() override;
+    std::string invariants() override;
     Mossbury* root() const { return root_.get(); }
 
 private:

@@ -17,14 +17,17 @@ public:
         if (className != "Mossbury") return nullptr;
         // The module's frame scripts go into the art the host has loaded.
         for (const auto& e : bindGameScripts()) std::fprintf(stderr, "mossbury: art: %s\n", e.c_str());
+        // Nothing is kept between runs: a new root starts from a fresh shared state.
+        Mossbury::resetSharedState();
+        if (startLevel_) Mossbury::currentLevel = startLevel_;
         return std::make_unique<Mossbury>();
     }
 
     void configure(const std::string& key, const std::string& value) override {
-        static const std::map<std::string, std::function<void(const std::string&)>> settings = {
+        const std::map<std::string, std::function<void(const std::string&)>> settings = {
             {"level",
-             [](const std::string& v) {
-                 if (v.size() == 1 && v[0] >= '1' && v[0] <= '4') Mossbury::currentLevel = v[0] - '0';
+             [this](const std::string& v) {
+                 if (v.size() == 1 && v[0] >= '1' && v[0] <= '4') startLevel_ = v[0] - '0';
              }},
             {"timed", [](const std::string& v) { LevelTiming::timed = v == "1"; }},
         };
@@ -40,6 +43,7 @@ public:
 
 private:
     std::unique_ptr<MossburyProbe> probe_;
+    int startLevel_ = 0;  // QA: the level the menu's Play leads to; 0 for level 1
 };
 
 }  // namespace

@@ -1,7 +1,5 @@
 // The screen changes of the root: each shows one screen and runs its numbered transition.
 #include "audio/SoundController_Mossbury.h"
-#include "engine/app/runtime.h"
-#include "engine/display/stage.h"
 #include "game/Container_Mossbury.h"
 #include "game/Mossbury.h"
 #include "screens/CreditScreen_Mossbury.h"
@@ -10,6 +8,7 @@
 #include "screens/Welcome_Mossbury.h"
 #include "screens/YouLose_Mossbury.h"
 #include "screens/YouWin_Mossbury.h"
+#include "screens/screen_kit.h"
 
 using SC = SoundController_Mossbury;
 
@@ -21,11 +20,6 @@ void music(int id) {
 
 void stopEffects() {
     if (Mossbury::soundController) Mossbury::soundController->stopAllSoundEffects();
-}
-
-void showSystemPointer() {
-    engine::services().showSystemPointer(true);
-    if (auto* st = engine::Stage::current()) st->systemPointerVisible = true;
 }
 
 }  // namespace

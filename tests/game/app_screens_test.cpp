@@ -112,6 +112,10 @@ struct RatingCase {
     double star;
 };
 
+void PrintTo(const RatingCase& c, std::ostream* os) {
+    *os << c.ratings[0] << "," << c.ratings[1] << "," << c.ratings[2] << "," << c.ratings[3] << " -> frame " << c.frame;
+}
+
 class WinRating : public AppTest, public ::testing::WithParamInterface<RatingCase> {};
 
 TEST_P(WinRating, AverageRoundedUp) {
