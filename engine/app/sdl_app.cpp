@@ -212,6 +212,7 @@ struct Loop {
             while (SDL_PollEvent(&e)) handle(e);
             input.flushMove();
             uint64_t now = SDL_GetPerformanceCounter();
+            clock.setRate(stage.tickRate());
             int due = clock.advance(now - last);
             last = now;
             for (int i = 0; i < due && !services.exited(); ++i) stage.tick();

@@ -23,6 +23,12 @@ public:
         return static_cast<int>(due);
     }
     void reset() { acc_ = 0; }
+    // The game may change its rate while running; the part-tick already waited is kept.
+    void setRate(int ticksPerSecond) {
+        if (ticksPerSecond <= 0 || uint64_t(ticksPerSecond) == rate_) return;
+        acc_ = acc_ * uint64_t(ticksPerSecond) / rate_;
+        rate_ = uint64_t(ticksPerSecond);
+    }
 
 private:
     uint64_t rate_;

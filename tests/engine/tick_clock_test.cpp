@@ -27,3 +27,12 @@ TEST(TickClock, SlowFramesRunSeveralTicksAndAStallIsNotReplayed) {
     EXPECT_EQ(clock.advance(41), 0);
     EXPECT_EQ(clock.advance(1), 1);
 }
+
+TEST(TickClock, ARateChangeKeepsThePartTickWaited) {
+    engine::TickClock clock(24, 1000);
+    EXPECT_EQ(clock.advance(20), 0);  // about half a tick at 24
+    clock.setRate(12);
+    EXPECT_EQ(clock.advance(63), 0) << "at 12 a second a tick is 83.3 ms; 83 have passed";
+    EXPECT_EQ(clock.advance(1), 1);
+    EXPECT_EQ(clock.advance(1000), 12);
+}
