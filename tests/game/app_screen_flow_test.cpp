@@ -138,6 +138,14 @@ TEST_F(AppTest, CloseButtonEndsTheAppWithoutAQuestion) {
     EXPECT_TRUE(root->goingToClose);
 }
 
+TEST_F(AppTest, AnEndedAppStartsNoSound) {
+    start();
+    click("btnClose");  // before the baby's laugh is due
+    ticks(10);
+    EXPECT_TRUE(app.services().exited());
+    EXPECT_FALSE(sounding(SC::SOUND_LAUGH));
+}
+
 TEST_F(AppTest, LeavingALevelStopsEveryClipInIt) {
     start();
     click("BtnPlay");
