@@ -34,5 +34,5 @@ TEST(TickClock, ARateChangeKeepsThePartTickWaited) {
     clock.setRate(12);
     EXPECT_EQ(clock.advance(63), 0) << "at 12 a second a tick is 83.3 ms; 83 have passed";
     EXPECT_EQ(clock.advance(1), 1);
-    EXPECT_EQ(clock.advance(1000), 12);
+    EXPECT_EQ(clock.advance(250), 3);
 }
