@@ -114,7 +114,7 @@ private:
 
 struct SdlSoundOutput::Impl {
     bool open = false;
-    int bytesPerMs = 176;  // 44.1 kHz stereo 16-bit, refined from the device spec
+    int bytesPerMs = 176;  // 44.1 kHz stereo 16-bit, corrected to what the device opened with
     std::unordered_map<std::string, Mix_Chunk*> chunks;
     std::shared_ptr<PlayClock> clock = std::make_shared<PlayClock>();
 };
