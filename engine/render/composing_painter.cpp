@@ -38,13 +38,10 @@ const Raster& RasterCache::drawing(const Drawing& d, double scale) {
 const Raster& RasterCache::steadyDrawing(const Drawing& d, double scale) {
     double b = bucketFor(scale);
     if (b == scale || !(scale > 0) || !std::isfinite(scale)) return exact(d, b);
-    Steady& st = steady_[&d];
-    st.used = frame_;
-    if (st.scale != scale) {
-        st.scale = scale;
-        st.since = frame_;
-    }
-    return st.since < frame_ ? exact(d, scale) : exact(d, b);
+    // Keyed by drawing and scale: one drawing often shows at several scales at once.
+    auto it = steady_.try_emplace(DKey{&d, scale}, Steady{frame_, frame_}).first;
+    it->second.used = frame_;
+    return it->second.since < frame_ ? exact(d, scale) : exact(d, b);
 }
 
 const Raster& RasterCache::exact(const Drawing& d, double s) {

@@ -57,12 +57,11 @@ private:
         Raster raster;
     };
     struct Steady {
-        double scale = 0;
-        uint64_t since = 0;
+        uint64_t since = 0;  // first frame this scale was asked for
         uint64_t used = 0;
     };
     std::unordered_map<DKey, DEntry, DHash> drawings_;
-    std::unordered_map<const Drawing*, Steady> steady_;
+    std::unordered_map<DKey, Steady, DHash> steady_;
     const Raster& exact(const Drawing& d, double scale);
     std::unordered_map<const void*, TEntry> texts_;
     uint64_t frame_ = 0;

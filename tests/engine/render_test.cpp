@@ -194,6 +194,13 @@ TEST_F(RasterCacheTest, SteadyScalesGetExactRastersAndTweensDoNot) {
     // Settled: one raster at exactly 0.83, then no more.
     for (int i = 0; i < 4; ++i) frame(root);
     EXPECT_EQ(counter->drawings, 2);
+    // The same drawing steady at two scales at once (two of one prop) settles for both.
+    auto* twin = root.add(std::make_unique<Shape>(d));
+    twin->scaleX = twin->scaleY = 0.7;
+    for (int i = 0; i < 3; ++i) frame(root);
+    EXPECT_EQ(counter->drawings, 4);  // 0.7: a bucketed raster first, then its own
+    for (int i = 0; i < 3; ++i) frame(root);
+    EXPECT_EQ(counter->drawings, 4);
     // Made at its drawn size, it lands on whole pixels: the edges are crisp.
     int r, g, b, a;
     target.rgba(45, 25, r, g, b, a);
