@@ -114,7 +114,7 @@ private:
 
 struct SdlSoundOutput::Impl {
     bool open = false;
-    int bytesPerMs = 176;  // 44.1 kHz stereo 16-bit, corrected to what the device opened with
+    double bytesPerMs = 176.4;  // 44.1 kHz stereo 16-bit, corrected to what the device opened with
     std::unordered_map<std::string, Mix_Chunk*> chunks;
     std::shared_ptr<PlayClock> clock = std::make_shared<PlayClock>();
 };
@@ -142,7 +142,7 @@ SdlSoundOutput::SdlSoundOutput() : impl_(std::make_unique<Impl>()) {
     Uint16 format = AUDIO_S16SYS;
     Mix_QuerySpec(&freq, &format, &channels);
     floatSamples = SDL_AUDIO_ISFLOAT(format);
-    impl_->bytesPerMs = std::max(1, freq * channels * int(SDL_AUDIO_BITSIZE(format) / 8) / 1000);
+    impl_->bytesPerMs = std::max(1.0, freq * channels * (SDL_AUDIO_BITSIZE(format) / 8) / 1000.0);
     Mix_AllocateChannels(kChannels);
     Mix_ChannelFinished(channelFinished);
 }

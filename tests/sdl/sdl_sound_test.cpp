@@ -85,6 +85,17 @@ TEST_F(MixerOutput, PlaysStopsAndTracksPositionThroughPauses) {
     EXPECT_EQ(ch->positionMs(), at);
 }
 
+TEST_F(MixerOutput, RepeatsCountPositionWithinTheCurrentPlay) {
+    auto loop = out->play("blip", 9999, 1);  // 50 ms a play
+    ASSERT_TRUE(loop);
+    sleepMs(130);
+    EXPECT_TRUE(loop->sounding());
+    EXPECT_LT(loop->positionMs(), 50);
+    auto once = out->play("blip", 1, 1);
+    ASSERT_TRUE(waitFor([&] { return !once->sounding(); }));
+    EXPECT_TRUE(loop->sounding());
+}
+
 TEST_F(MixerOutput, OldHandleDoesNotControlALaterPlaybackOnItsChannel) {
     auto first = out->play("blip", 1, 1);  // 50 ms
     ASSERT_TRUE(first);
