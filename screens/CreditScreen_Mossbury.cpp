@@ -9,7 +9,7 @@
 
 using SC = SoundController_Mossbury;
 
-// The art helper names the symbol after the screen's short name.
+// The credit page's art is the symbol Credit_Mossbury.
 CreditScreen_Mossbury::CreditScreen_Mossbury() : Clip(screenSymbol("Credit_Mossbury")) {}
 
 void CreditScreen_Mossbury::init() {
