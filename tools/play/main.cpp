@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/random.h"
+#include "tools/play/dead_end.h"
 #include "tools/play/monkey.h"
 #include "tools/play/script_runner.h"
 #include "tools/play/session.h"
@@ -14,6 +15,7 @@ namespace {
 
 const char* kUsage =
     "usage: mossbury-play [--seed N] [--tick-rate N] [--level N] [--timed] [--monkey N]\n"
+    "                     [--dead-ends TRIALS]\n"
     "                     [--art FILE ... --symbol NAME] [SCRIPT]\n";
 
 bool parseArgs(int argc, char** argv, play::Options& o, std::string& error) {
@@ -34,6 +36,7 @@ bool parseArgs(int argc, char** argv, play::Options& o, std::string& error) {
         else if (a == "--tick-rate") { if (!number(i, 1, 240, v)) return false; o.tickRate = int(v); }
         else if (a == "--level") { if (!number(i, 1, 4, v)) return false; o.level = int(v); }
         else if (a == "--monkey") { if (!number(i, 1, 100000000L, v)) return false; o.monkey = v; }
+        else if (a == "--dead-ends") { if (!number(i, 1, 100000L, v)) return false; o.deadEnds = int(v); }
         else if (a == "--timed") o.timed = true;
         else if (a == "--art") {
             if (i + 1 >= argc) { error = "--art needs a file"; return false; }
@@ -64,12 +67,11 @@ int main(int argc, char** argv) {
         return error.empty() ? 0 : 2;
     }
     engine::seedRandom(o.seed);
-    if (o.monkey > 0) {
-        auto start = [&o](std::string& err) {
-            return o.symbol.empty() ? play::makeGameSession(o, err) : play::makeArtSession(o, err);
-        };
-        return play::runMonkey(start, o.monkey, o.seed, std::cout, std::cerr);
-    }
+    auto start = [&o](std::string& err) {
+        return o.symbol.empty() ? play::makeGameSession(o, err) : play::makeArtSession(o, err);
+    };
+    if (o.monkey > 0) return play::runMonkey(start, o.monkey, o.seed, std::cout, std::cerr);
+    if (o.deadEnds > 0) return play::runDeadEndCheck(start, o.deadEnds, o.seed, std::cout, std::cerr);
     auto session = o.symbol.empty() ? play::makeGameSession(o, error) : play::makeArtSession(o, error);
     if (!session) {
         std::cerr << "mossbury-play: " << error << "\n";

@@ -35,6 +35,7 @@ struct Options {
     int level = 0;       // 0: as the game starts
     bool timed = false;
     long monkey = 0;     // random events; 0: run a script
+    int deadEnds = 0;    // dead-end trials; 0: none
     std::vector<std::string> artFiles;
     std::string symbol;
     std::string script;  // file; empty: stdin
