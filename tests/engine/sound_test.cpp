@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/sound/recording_sound_output.h"
 
 namespace fs = std::filesystem;
@@ -10,9 +12,15 @@ using engine::RecordingSoundOutput;
 
 namespace {
 
+// Each test runs in its own process under ctest -j: a folder each, so no test reads a file
+// another is rewriting.
+fs::path testDir() {
+    return fs::path(testing::TempDir()) / ("mossbury_sound_test_" + std::to_string(::getpid()));
+}
+
 // A file that passes the header check; the recording output decodes nothing.
 std::string writeFile(const std::string& name, const std::string& bytes) {
-    fs::path dir = fs::path(testing::TempDir()) / "mossbury_sound_test";
+    fs::path dir = testDir();
     fs::create_directories(dir);
     fs::path p = dir / name;
     std::ofstream(p, std::ios::binary) << bytes;
@@ -109,7 +117,7 @@ TEST_F(Loaded, UnknownAssetGetsNoChannel) {
 }
 
 TEST(SoundLoad, BadFilesGiveAnErrorNamingTheFileAndTheFault) {
-    fs::path dir = fs::path(testing::TempDir()) / "mossbury_sound_test";
+    fs::path dir = testDir();
     fs::create_directories(dir / "folder.ogg");
     struct Case {
         std::string path, expect;
