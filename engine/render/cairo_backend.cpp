@@ -1,6 +1,6 @@
 #include "engine/render/cairo_backend.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/display/display_object.h"
 #include "engine/render/cairo_draw.h"
@@ -26,39 +26,28 @@ struct CairoTarget {
     }
 };
 
-struct CairoCompositor::Impl : CairoTarget {
-    using CairoTarget::CairoTarget;
+// Composition is plain pixel work (image_blit): cairo's per-call set-up costs more than
+// copying a small raster, and pixman's turned and scaled paths are slower still.
+struct CairoCompositor::Impl {
+    Image& image;
 };
 
-CairoCompositor::CairoCompositor(Image& target) : impl_(std::make_unique<Impl>(target)) {}
-CairoCompositor::~CairoCompositor() = default;
+CairoCompositor::CairoCompositor(Image& target) : impl_(std::make_unique<Impl>(Impl{target})) {}
+CairoCompositor::~CairoCompositor() { impl_->image.touch(); }
 
 void CairoCompositor::clear(uint32_t argb) {
-    cairo_t* cr = impl_->cr;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
-                          (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_surface_flush(impl_->surface);
+    // Premultiplied, as the pixels are kept.
+    uint32_t a = argb >> 24;
+    auto ch = [&](int shift) { return ((((argb >> shift) & 0xFF) * a + 127) / 255) << shift; };
+    uint32_t p = (a << 24) | ch(16) | ch(8) | ch(0);
+    std::fill(impl_->image.pixels.begin(), impl_->image.pixels.end(), p);
 }
 
 void CairoCompositor::drawImage(const Image& img, const Matrix& m, double alpha) {
-    constexpr double eps = 1e-6;
-    bool move = std::abs(m.b) < eps && std::abs(m.c) < eps && std::abs(m.a - 1) < eps &&
-                std::abs(m.d - 1) < eps;
-    if (move) {
-        cairo::drawImage(impl_->cr, img, m, alpha);
-        return;
-    }
-    // Straight into the pixels: pixman's transformed paths cost several times more.
     blitOver(impl_->image, img, m, alpha);
-    cairo_surface_mark_dirty(impl_->surface);
 }
 
-void CairoCompositor::flush() { impl_->flush(); }
+void CairoCompositor::flush() { impl_->image.touch(); }
 
 struct DirectCairoPainter::Impl : CairoTarget {
     using CairoTarget::CairoTarget;

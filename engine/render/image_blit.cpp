@@ -41,16 +41,57 @@ inline void over(uint32_t& d, uint32_t s) {
     d = sa == 255 ? s : s + fade255(d, 255 - sa);
 }
 
+#if defined(__SSE2__)
+// Four premultiplied pixels over four: s + d * (255 - sa) / 255 per channel.
+inline __m128i over4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+    auto half = [&](__m128i s16, __m128i d16) {
+        __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)),
+                                         _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(c255, sa)), c128);
+        t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        return _mm_add_epi16(s16, t);
+    };
+    __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    return _mm_packus_epi16(lo, hi);
+}
+
+inline __m128i fade4(__m128i s, uint32_t a256) {
+    const __m128i zero = _mm_setzero_si128(), a = _mm_set1_epi16(short(a256));
+    __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), a), 8);
+    __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), a), 8);
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
 void copyOver(Image& dst, const Image& src, int ox, int oy, uint32_t a256) {
     int x0 = std::max(0, ox), y0 = std::max(0, oy);
     int x1 = std::min(dst.width, ox + src.width), y1 = std::min(dst.height, oy + src.height);
     for (int y = y0; y < y1; ++y) {
         uint32_t* d = &dst.pixels[size_t(y) * dst.width];
         const uint32_t* s = &src.pixels[size_t(y - oy) * src.width - ox];
+        int x = x0;
+#if defined(__SSE2__)
+        // Four at a time; runs of clear or solid pixels (most of a raster) cost almost nothing.
+        const __m128i zero = _mm_setzero_si128(), alphas = _mm_set1_epi32(int(0xFF000000u));
+        for (; x + 4 <= x1; x += 4) {
+            __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+            if (a256 < 256) sv = fade4(sv, a256);
+            __m128i a = _mm_and_si128(sv, alphas);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphas)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), sv);
+                continue;
+            }
+            __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), over4(sv, dv));
+        }
+#endif
         if (a256 >= 256)
-            for (int x = x0; x < x1; ++x) over(d[x], s[x]);
+            for (; x < x1; ++x) over(d[x], s[x]);
         else
-            for (int x = x0; x < x1; ++x) over(d[x], scale256(s[x], a256));
+            for (; x < x1; ++x) over(d[x], scale256(s[x], a256));
     }
 }
 
