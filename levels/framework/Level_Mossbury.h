@@ -68,7 +68,7 @@ public:
     bool probeField(const std::string& name, std::string& value) override;
     bool autoplayStep() override;
 
-    // Level state (Parts of the framework); clips read and write some of it directly.
+    // Level state; clips read and write some of it directly (loopCnt, showBubble, ...).
     std::string str;
     engine::WeakRef<engine::DisplayObject> dragObject;
     engine::WeakRef<engine::DisplayObject> targetObject;
@@ -115,7 +115,7 @@ protected:
     virtual engine::DisplayObject* doubleFor(const std::string& prop);
     // Whether a miss leaves this double on the pointer (default: the heldObjects table).
     virtual bool isHeld(const engine::DisplayObject& dbl);
-    // The bar fall and mood steps of a miss (default: Part of the framework, by the tables).
+    // The bar fall and mood steps of a miss (default: by the characters and their places).
     virtual void missReaction();
     // One decision of the level's bot: act through the stage (botPress/botMove) or wait;
     // false when it has nothing to do. Default: no bot.
