@@ -13,7 +13,8 @@ class DisplayObject;
 
 std::unique_ptr<Rasterizer> makeCairoRasterizer();
 
-// Composes into `target` (which it keeps drawing into between begin/end of a frame).
+// Composes into `target` (headless frames, screenshots): cached rasters blended in software,
+// bilinear when turned or scaled. Clear first; flush (or destruction) marks the image changed.
 class CairoCompositor : public Compositor {
 public:
     explicit CairoCompositor(Image& target);
