@@ -3,6 +3,7 @@
 #include "game/Mossbury.h"
 #include "game/Step_Mossbury.h"
 #include "game/level_factory.h"
+#include "game/level_stand_in.h"
 
 using engine::EventType;
 
@@ -11,7 +12,9 @@ Container_Mossbury::Container_Mossbury() = default;
 Container_Mossbury::~Container_Mossbury() = default;
 
 void Container_Mossbury::init() {
-    if (auto level = makeLevel(Mossbury::currentLevel)) {
+    auto level = makeStandInLevel(Mossbury::currentLevel);
+    if (!level) level = makeLevel(Mossbury::currentLevel);
+    if (level) {
         step = add(std::move(level));
         step->gotoAndStop(1);
         step->init();

@@ -8,6 +8,8 @@
 #include "audio/sound_assets.h"
 #include "engine/art/art_library.h"
 #include "engine/display/stage.h"
+#include "game/Step_Mossbury.h"
+#include "game/level_stand_in.h"
 #include "game/script_bindings.h"
 
 namespace fs = std::filesystem;
@@ -137,11 +139,17 @@ void AppTest::SetUp() {
     engine::art().clear();
     engine::art().loadText(kTestArt, "test_art.json");
     for (const auto& e : bindGameScripts()) ADD_FAILURE() << e;
+    // Plain levels of the test art: these tests are about the app, not the levels' play.
+    for (int n = 1; n <= 4; ++n) {
+        std::string symbol = "Step" + std::to_string(n) + "_Mossbury";
+        setLevelStandIn(n, [symbol] { return std::make_unique<Step_Mossbury>(engine::art().symbol(symbol)); });
+    }
 }
 
 void AppTest::TearDown() {
     if (host) app.stage().removeChild(host);
     engine::freeDroppedObjects();
+    for (int n = 1; n <= 4; ++n) setLevelStandIn(n, nullptr);
     engine::art().clear();
     unsetenv("MOSSBURY_ASSETS");
 }
