@@ -29,3 +29,11 @@ bench:
 
 clean:
 	rm -rf build
+
+# The browser build (build/web) and its test in Debian's chromium (build/web-test).
+.PHONY: web web-test
+web:
+	@web/build
+
+web-test:
+	@tests/web/run

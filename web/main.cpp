@@ -25,6 +25,10 @@ EM_JS(void, mbw_install, (), {
         var p = Module['_mossbury_state_json']();
         return p ? JSON.parse(UTF8ToString(p)) : null;
     };
+    api.picked = function(x, y) {
+        var p = Module['_mossbury_picked'](x, y);
+        return p ? UTF8ToString(p) : null;
+    };
     api.startArmed = function() { return Module['_mossbury_start_armed']() !== 0; };
 });
 
@@ -64,6 +68,18 @@ EMSCRIPTEN_KEEPALIVE const char* mossbury_state_json() {
     if (!probe) return nullptr;
     last = probe->stateJson();
     return last.c_str();
+}
+
+// The object a press at a stage point would target, as a dotted path from the stage.
+EMSCRIPTEN_KEEPALIVE const char* mossbury_picked(double x, double y) {
+    static std::string path;
+    engine::Stage* stage = engine::webStage();
+    engine::DisplayObject* o = stage ? stage->pick(x, y) : nullptr;
+    if (!o) return nullptr;
+    path.clear();
+    for (auto* p = o; p && p != stage; p = p->parent())
+        path = p->name + (path.empty() ? "" : "." + path);
+    return path.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int mossbury_start_armed() {

@@ -2,37 +2,13 @@
 // draws; the game starts on a tap with its menu music, reaches Level 1 and its pause
 // screen; a tap is one press; Escape is the back key; hiding the page pauses the sound.
 // Usage: node web_test.mjs SITE_DIR OUT_DIR
-import { createServer } from 'node:http';
-import { readFile, writeFile } from 'node:fs/promises';
-import { execFileSync } from 'node:child_process';
-import { extname, join, normalize } from 'node:path';
-import { chromium } from 'playwright-core';
+import { join } from 'node:path';
+import { launch, serve } from './serve.mjs';
 
 const [site, outDir] = process.argv.slice(2);
 if (!site || !outDir) {
   console.error('usage: node web_test.mjs SITE_DIR OUT_DIR');
   process.exit(2);
-}
-
-const TYPES = {
-  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.json': 'application/json',
-  '.wasm': 'application/wasm', '.ogg': 'audio/ogg', '.otf': 'font/otf',
-};
-
-function serve(root) {
-  const server = createServer(async (req, res) => {
-    let path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
-    if (path === '/') path = '/index.html';
-    if (path.includes('..')) { res.writeHead(400).end(); return; }
-    try {
-      const body = await readFile(join(root, path));
-      res.writeHead(200, { 'Content-Type': TYPES[extname(path)] || 'application/octet-stream' });
-      res.end(body);
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
 }
 
 let failures = 0;
@@ -43,12 +19,8 @@ function check(ok, what) {
 }
 
 const server = await serve(site);
-const base = `http://127.0.0.1:${server.address().port}`;
-const browser = await chromium.launch({
-  executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim(),
-  headless: true,
-  args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
-});
+const base = server.base;
+const browser = await launch();
 
 // A landscape tablet: the page is not 800 x 480, so the stretch to the page is exercised.
 async function openPage(path) {
@@ -109,10 +81,8 @@ const inkOf = (page) => page.evaluate(() => {
 }
 
 // --- the game
-const figures = {};
 {
   const { page, errors, context } = await openPage('/');
-  figures.firstFrameMs = await page.evaluate(() => window.mossbury.firstFrameMs);
   check(await state(page) === null, 'before start, state() is null (no game root yet)');
 
   await until(page, () => window.mossbury.startArmed(), null, 'the start button is armed');
@@ -162,7 +132,5 @@ const figures = {};
 
 await browser.close();
 server.close();
-await writeFile(join(outDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
-console.log(`first drawn frame ${figures.firstFrameMs.toFixed(0)} ms after navigation`);
 console.log(failures ? `${failures} check(s) failed` : 'web test: all checks passed');
 process.exit(failures ? 1 : 0);
