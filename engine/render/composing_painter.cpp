@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "engine/display/container.h"
+#include "engine/render/cairo_backend.h"
+#include "engine/render/subtree_fingerprint.h"
+
 namespace engine {
 
 namespace {
@@ -14,6 +18,30 @@ bool sameStyle(const TextStyle& a, const TextStyle& b) {
     return a.font == b.font && a.size == b.size && a.bold == b.bold &&
            sameColor(a.color, b.color) && a.align == b.align && a.width == b.width &&
            a.height == b.height;
+}
+
+// Containers with more objects than this are not worth fingerprinting every frame.
+constexpr int kGroupLimit = 64;
+constexpr double kGroupMaxSide = 2048;
+
+// The container's content drawn as vectors into one raster at `scale`.
+Raster paintGroup(const DisplayObject& root, double scale) {
+    Rect b = root.contentBounds();
+    if (b.empty() || std::max(b.w, b.h) * scale > kGroupMaxSide) return {};
+    constexpr int pad = 3;  // glyphs and outlines may reach past the bounds
+    double x0 = std::floor(b.x * scale) - pad, y0 = std::floor(b.y * scale) - pad;
+    int w = int(std::ceil((b.x + b.w) * scale) + pad - x0);
+    int h = int(std::ceil((b.y + b.h) * scale) + pad - y0);
+    Raster r;
+    r.image = std::make_shared<Image>(w, h, 0);
+    r.origin = {x0 / scale, y0 / scale};
+    r.scale = scale;
+    DirectCairoPainter p(*r.image);
+    Matrix base = Matrix::translate(-x0, -y0) * Matrix::scale(scale, scale);
+    root.paintSelf(p, base, 1);
+    if (auto* c = root.asContainer())
+        for (int i = 0; i < c->numChildren(); ++i) paintTree(*c->childAt(i), p, base, 1);
+    return r;
 }
 
 }  // namespace
@@ -71,9 +99,26 @@ const Raster& RasterCache::text(const void* key, uint64_t version, const std::st
     return it->second.raster;
 }
 
+const Raster* RasterCache::group(const void* key, uint64_t fingerprint, double scale,
+                                 const std::function<Raster(double)>& make) {
+    GEntry& g = groups_[key];
+    g.used = frame_;
+    if (g.fingerprint != fingerprint || g.s != scale) {
+        g.fingerprint = fingerprint;
+        g.s = scale;
+        g.since = frame_;
+        g.raster = {};
+        return nullptr;
+    }
+    if (g.since == frame_) return nullptr;
+    if (!g.raster.image) g.raster = make(scale);
+    return g.raster.image ? &g.raster : nullptr;
+}
+
 void RasterCache::clear() {
     drawings_.clear();
     steady_.clear();
+    groups_.clear();
     texts_.clear();
 }
 
@@ -83,6 +128,7 @@ void RasterCache::endFrame(uint64_t frames) {
     std::erase_if(drawings_, [&](auto& kv) { return frame_ - kv.second.used > frames; });
     std::erase_if(texts_, [&](auto& kv) { return frame_ - kv.second.used > frames; });
     std::erase_if(steady_, [&](auto& kv) { return frame_ - kv.second.used > frames; });
+    std::erase_if(groups_, [&](auto& kv) { return frame_ - kv.second.used > frames; });
 }
 
 void ComposingPainter::compose(const Raster& r, const Matrix& world, double alpha) {
@@ -106,6 +152,22 @@ void ComposingPainter::drawText(const std::string& text, const TextStyle& style,
                                 uint64_t version) {
     if (alpha <= 0 || !world.invertible() || text.empty()) return;
     compose(cache_.text(key, version, text, style, world.maxScale()), world, alpha);
+}
+
+bool ComposingPainter::drawGroup(const DisplayObject& root, const Matrix& world, double alpha) {
+    // Only at full opacity: fading a flattened picture is not fading each part.
+    if (alpha < 1 || !world.invertible()) return false;
+    auto sum = summarise(root, kGroupLimit);
+    if (!sum || sum->drawn < 2) return false;
+    bool upright = std::abs(world.b) < 1e-9 && std::abs(world.c) < 1e-9 && world.a > 0 &&
+                   std::abs(world.a - world.d) < 1e-9;
+    double scale = upright ? world.a : cache_.bucketFor(world.maxScale());
+    const Raster* r = cache_.group(&root, sum->fingerprint, scale, [&](double s) {
+        return paintGroup(root, s);
+    });
+    if (!r) return false;
+    compose(*r, world, 1);
+    return true;
 }
 
 void ComposingPainter::drawImage(const Image& img, const Matrix& world, double alpha) {

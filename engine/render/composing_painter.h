@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -26,6 +27,10 @@ public:
     // window is drawn pixel for pixel. Changing it drops the cache.
     void setWindowScale(double s);
     double bucketFor(double scale) const { return windowScale_ * bucket(scale / windowScale_); }
+    // A still container as one picture: null until it has looked the same (`fingerprint`)
+    // at the same scale on two frames running; `make` paints it when it is first needed.
+    const Raster* group(const void* key, uint64_t fingerprint, double scale,
+                        const std::function<Raster(double)>& make);
     // Forgets rasters not used during the last `frames` calls (freed drawings, old texts).
     void endFrame(uint64_t frames = 240);
 
@@ -62,6 +67,14 @@ private:
     };
     std::unordered_map<DKey, DEntry, DHash> drawings_;
     std::unordered_map<DKey, Steady, DHash> steady_;
+    struct GEntry {
+        uint64_t fingerprint = 0;
+        double s = 0;
+        uint64_t since = 0;
+        uint64_t used = 0;
+        Raster raster;
+    };
+    std::unordered_map<const void*, GEntry> groups_;
     const Raster& exact(const Drawing& d, double scale);
     std::unordered_map<const void*, TEntry> texts_;
     uint64_t frame_ = 0;
@@ -75,6 +88,7 @@ public:
     void drawText(const std::string& text, const TextStyle& style, const Matrix& world,
                   double alpha, const void* key, uint64_t version) override;
     void drawImage(const Image& img, const Matrix& world, double alpha) override;
+    bool drawGroup(const DisplayObject& root, const Matrix& world, double alpha) override;
 
 private:
     void compose(const Raster& r, const Matrix& world, double alpha);

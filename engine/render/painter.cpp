@@ -10,8 +10,10 @@ void paintTree(const DisplayObject& root, Painter& painter, const Matrix& base, 
     // Opacity multiplies down, so nothing below a see-through object can show.
     if (a <= 0) return;
     Matrix world = base * root.localMatrix();
+    auto* c = root.asContainer();
+    if (c && painter.drawGroup(root, world, a)) return;
     root.paintSelf(painter, world, a);
-    if (auto* c = root.asContainer())
+    if (c)
         for (int i = 0; i < c->numChildren(); ++i) paintTree(*c->childAt(i), painter, world, a);
 }
 

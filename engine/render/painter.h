@@ -20,6 +20,11 @@ public:
     virtual void drawText(const std::string& text, const TextStyle& style, const Matrix& world,
                           double alpha, const void* key, uint64_t version) = 0;
     virtual void drawImage(const Image& img, const Matrix& world, double alpha) = 0;
+    // May draw a whole container at once (from a cached picture of it); true if it did, and
+    // the walk then skips its content.
+    virtual bool drawGroup(const DisplayObject& /*root*/, const Matrix& /*world*/, double /*alpha*/) {
+        return false;
+    }
 };
 
 // Draws a subtree: visible objects only, parents before children, children in order.

@@ -140,11 +140,18 @@ protected:
         setRasterizer(std::move(c));
     }
     void TearDown() override { setRasterizer(makeCairoRasterizer()); }
-    void frame(const DisplayObject& root, double windowScale = 1) {
+    // Draws the root's children one by one (no picture of the root as a whole), or the root.
+    void frame(const DisplayObject& root, double windowScale = 1, bool whole = false) {
         CairoCompositor out(target);
         out.clear(kWhite);
         ComposingPainter p(cache, out);
-        paintTree(root, p, Matrix::scale(windowScale, windowScale));
+        Matrix base = Matrix::scale(windowScale, windowScale);
+        if (whole) {
+            paintTree(root, p, base);
+        } else {
+            auto* c = root.asContainer();
+            for (int i = 0; i < c->numChildren(); ++i) paintTree(*c->childAt(i), p, base);
+        }
         out.flush();
         cache.endFrame();
     }
@@ -208,6 +215,52 @@ TEST_F(RasterCacheTest, SteadyScalesGetExactRastersAndTweensDoNot) {
     EXPECT_LT(g, 15);
     target.rgba(39, 25, r, g, b, a);
     EXPECT_GT(g, 240);
+}
+
+TEST_F(RasterCacheTest, AStillContainerIsComposedAsOnePicture) {
+    Container stage;
+    auto* group = stage.add(std::make_unique<Container>());
+    group->x = 100;
+    group->y = 100;
+    Shape* parts[3];
+    for (int i = 0; i < 3; ++i) {
+        parts[i] = group->add(std::make_unique<Shape>(
+            drawingOf({rectItem({0, 0, 20, 20}, {i == 1 ? 0.0 : 1, i == 1 ? 1.0 : 0, 0, 1})})));
+        parts[i]->x = 30 * i;
+    }
+    auto composedImages = [&] {
+        // How many pictures reach the compositor in one frame.
+        struct Counting : Compositor {
+            int n = 0;
+            void drawImage(const Image&, const Matrix&, double) override { ++n; }
+        } c;
+        ComposingPainter p(cache, c);
+        paintTree(stage, p, Matrix{});
+        cache.endFrame();
+        return c.n;
+    };
+    EXPECT_EQ(composedImages(), 3);
+    EXPECT_EQ(composedImages(), 1);  // still for a frame: one picture of the group
+    group->x = 150;                  // moving the group as a whole keeps it
+    EXPECT_EQ(composedImages(), 1);
+
+    parts[1]->x = 200;  // a part moved: its own place shows at once
+    frame(stage, 1, true);
+    expectPixels(target, {{150 + 200 + 10, 110, 0, 255, 0, "the moved part"},
+                          {150 + 30 + 10, 110, 255, 255, 255, "where it was"},
+                          {150 + 10, 110, 255, 0, 0, "a part that stayed"}});
+    frame(stage, 1, true);
+    frame(stage, 1, true);  // and the new still picture shows the same
+    expectPixels(target, {{150 + 200 + 10, 110, 0, 255, 0, "the moved part, as a group"},
+                          {150 + 30 + 10, 110, 255, 255, 255, "where it was, as a group"}});
+
+    // A faded group is drawn part by part, each faded (fading a flattened picture would
+    // not be the same where parts overlap); a still picture of what holds it fades each too.
+    group->alpha = 0.5;
+    EXPECT_EQ(composedImages(), 3);
+    for (int i = 0; i < 3; ++i) frame(stage, 1, true);
+    expectPixels(target, {{150 + 10, 110, 255, 128, 128, "half red"}}, 3);
+    EXPECT_EQ(counter->drawings, 3);  // the parts' own rasters were made once, all along
 }
 
 TEST_F(RasterCacheTest, TextIsRasterisedOnlyWhenItChanges) {
