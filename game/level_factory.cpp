@@ -6,6 +6,7 @@
 
 #include "engine/art/art_library.h"
 #include "game/Step_Mossbury.h"
+#include "levels/level1/Step1_Mossbury.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ std::unique_ptr<Step_Mossbury> unwrittenLevel(const char* symbol) {
 }
 
 const std::map<int, std::function<std::unique_ptr<Step_Mossbury>()>> kLevels = {
-    {1, [] { return unwrittenLevel("Step1_Mossbury"); }},
+    {1, [] { return std::make_unique<Step1_Mossbury>(); }},
     {2, [] { return unwrittenLevel("Step2_Mossbury"); }},
     {3, [] { return unwrittenLevel("Step3_Mossbury"); }},
     {4, [] { return unwrittenLevel("Step4_Mossbury"); }},

@@ -1,0 +1,135 @@
+#pragma once
+// Level 1, the morning at home: the bath, the dressing, the calendar in tears, the car and
+// the mother's talk, breakfast, the milk bottle and the school bag.
+//
+// The values and tables live in level1_tables.cpp; the acts are grouped by chapter
+// (level1_bath.cpp ... level1_bag.cpp); the clips' scripted frames in level1_callbacks.cpp;
+// the autoplay bot in level1_bot.cpp.
+#include <string>
+#include <vector>
+
+#include "levels/framework/Level_Mossbury.h"
+
+class Step1_Mossbury : public Level_Mossbury {
+public:
+    Step1_Mossbury();
+
+    void init() override;
+    void onMove(engine::Event& e) override;
+
+    // Story steps and hints.
+    void setScreen();
+    void decideFirstAction();
+    void actAppropriate();
+    void checkBabyAct();   // drops of the carried baby
+    void onBabyClick();    // drops of carried doubles on the baby
+
+    // Clip callbacks.
+    void babyCame();
+    void powderDone();
+    void shoesDone();
+    void thinkingPass(engine::Clip& thinking);
+    void calenderThrown();
+    void carRideLoop(engine::Clip& ride);
+    void carDone();
+    void momTextDone();
+    void startMomBhashan();
+    void bhashanDone();
+    void yesDone();
+    void eggDone();
+    void appleDipped();
+    void appleDone();
+    void lidDone();
+    void bottleFilled();
+    void bottleReady();
+    void drinkingPass(engine::Clip& drinking);
+    void milkDone();
+
+    // Level fields.
+    bool pos1 = true, pos2 = false, pos3 = false, pos4 = false;
+    bool isBath = false;
+    int rubCnt1 = 0, rubCnt2 = 0, rubCnt3 = 0, rubCnt4 = 0, rubCnt5 = 0, rubCnt6 = 0;
+    std::vector<std::string> actArr;
+
+    // Sounds and objects, for the clips' scripts.
+    using Level_Mossbury::clip;
+    using Level_Mossbury::stopSound;
+    using Level_Mossbury::bubbleAtCanAct;
+    using Level_Mossbury::carrying;
+    using Level_Mossbury::hintFrame;
+
+    static constexpr int kBathLength = 20;
+    static constexpr int kRideLoops = 4;
+
+    // The acts, by chapter (the press tables of Step1_Mossbury.cpp name them).
+    void openDoor();
+    void liftForBath();
+    void dropInBath();
+    void bathTimer();
+    void takeTillyOut();
+    void liftTowel();
+    void hangTowel();
+    void powderBaby();
+    void rubSpot(const std::string& spot);
+    bool allSpotsRubbed();
+    void rubDone();
+    void putOnDress();
+    void putOnSocks();
+    void putOnShoes();
+    void giveCalender();
+    void liftForCar();
+    void dropOnCar();
+    void liftForChair();
+    void dropOnChair();
+    void putOnBib();
+    void nextBreakfastWish();
+    void feedEgg();
+    void dipApple();
+    void feedApple();
+    void afterFood();
+    void breakfastClapDone();
+    void openLid();
+    void fillBottle();
+    void closeLid();
+    void giveMilk();
+    void liftBib();
+    void hangBib();
+    void liftToStand();
+    void dropToStand();
+    void giveBag();
+    void endOfLevel();
+    void wardrobeRule();
+    void toggleWardrobe();
+
+    // A drop's conditions: this double carried under this wish, the hint hand on `hand`
+    // (0: any), the bubble on "canAct" if asked, the double on `dblFrame` (0: any), and the
+    // press on the target's shape.
+    bool dropReady(const char* dbl, const char* wish, const char* target, int hand, bool canAct,
+                   int dblFrame);
+
+protected:
+    void checkDrops() override;
+    void checkCharacterDrops() override { onBabyClick(); }
+    void checkTaps() override;
+    void actProp() override;
+    void restoreHint() override;
+    void storyTimers() override;
+    bool botStep() override;
+
+private:
+    // level1_tables.cpp
+    static LevelParams values();
+    void fillTables();
+    void exposeLevelFields();
+
+    // The baby is lifted (the double on `dbabyFrame`, 0: as it is): her place is left, her
+    // loop sounds stop, the bubble goes.
+    void liftBaby(int dbabyFrame, bool& place);
+    void startWaiting();
+    void endWaiting();
+
+    // level1_bot.cpp
+    bool botPressOn(const std::string& path);
+    bool botMoveOver(const std::string& path);
+    bool botPoint(const std::string& path, engine::Point& at);
+};

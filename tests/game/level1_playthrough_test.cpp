@@ -1,0 +1,52 @@
+// The whole morning, played by the bot from the tutorial page to the level-up pop-up, for
+// both breakfast orders; then Next leads on to level 2's tutorial page.
+#include "engine/platform/random.h"
+#include "tests/game/level1_fixture.h"
+
+namespace {
+
+struct Order {
+    uint64_t seed;
+    const char* firstFood;
+};
+
+class Level1PlayThrough : public Level1Test, public ::testing::WithParamInterface<Order> {};
+
+// The seed's draw after the bib decides the order: these two seeds give both.
+const Order kOrders[] = {{1, "wantApple"}, {2, "wantEgg"}};
+
+TEST_P(Level1PlayThrough, ReachesThePopUpWithTheLevelFigures) {
+    engine::seedRandom(GetParam().seed);
+    startLevel();
+    std::vector<std::string> wishes;
+    ASSERT_TRUE(playUntil([&] {
+        auto* l = level();
+        if (l && (wishes.empty() || wishes.back() != l->nextAction) && !l->nextAction.empty())
+            wishes.push_back(l->nextAction);
+        return l && l->levelPop && clip("levelUp").currentFrameLabel() == "middle";
+    })) << "stuck at wish " << (level() ? level()->nextAction : "?");
+    const std::vector<std::string> story = {
+        "openDoor", "wantBath", "takeTillyOut", "removeTowel", "wantPowder", "moveHand",
+        "wantDress", "wantSocks", "wantShoes", "wantCalender", "wantCar", "wantChair", "wantBip",
+        "wantApple", "wantEgg", "openLid", "fillBottle", "closeLid", "giveMilk", "removeBip",
+        "makeMeStand", "wantBag"};
+    std::vector<std::string> expected = story;
+    if (std::string(GetParam().firstFood) == "wantEgg") std::swap(expected[13], expected[14]);
+    EXPECT_EQ(wishes, expected);
+
+    EXPECT_EQ(textOf("levelUp.scoreBox.levelScore"), "2300");
+    EXPECT_EQ(textOf("levelUp.scoreBox.happyScore"), "1200");
+    EXPECT_EQ(Mossbury::totalScore1, 3500);
+    EXPECT_EQ(clip("levelUp.scoreBox.mySmiley").currentFrame(), 1);
+
+    press("levelUp.scoreBox.btnNext");
+    tick(5);
+    EXPECT_EQ(root->shownScreen(), "tutorial");
+    EXPECT_EQ(Mossbury::currentLevel, 2);
+    EXPECT_EQ(Mossbury::soundController->currentMusicIndex, SC::MUSIC_INGAME2);
+    EXPECT_TRUE(Mossbury::soundController->music(SC::MUSIC_INGAME2)->sounding());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBreakfastOrders, Level1PlayThrough, ::testing::ValuesIn(kOrders));
+
+}  // namespace
