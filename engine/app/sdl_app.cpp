@@ -1,5 +1,7 @@
 #include "engine/app/sdl_app.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -165,8 +167,9 @@ struct Loop {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(win.renderer, &w, &h);
         if (w != outW || h != outH) {
-            // Rasters are made at the window's scale: rebuild them so they stay sharp.
-            rasters.clear();
+            // Rasters are made at the window's scale (the larger axis of the stretch), so art
+            // at its own size copies pixel for pixel and stays sharp after a resize.
+            rasters.setWindowScale(std::max(double(w) / stage.width(), double(h) / stage.height()));
             compositor.clear();
             outW = w;
             outH = h;
