@@ -215,7 +215,7 @@ std::shared_ptr<ArtLibrary::Rig> ArtLoader::buildRig(const std::string& name, co
     auto r = std::make_shared<ArtLibrary::Rig>();
     std::set<std::string> names;
     for (size_t i = 0; i < j["parts"].size(); ++i) {
-        Where wp = w / ("part " + std::to_string(i + 1));
+        Where wp = w / ("part #" + std::to_string(i + 1));
         std::string dname = src.doc->file + ":" + name + ":" + std::to_string(i + 1);
         Piece pc = piece(j["parts"][i], dname, 1, true, wp);
         if (pc.child.name.empty()) wp.fail("a rig part needs a \"name\"");

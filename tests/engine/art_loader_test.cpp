@@ -86,7 +86,7 @@ const BrokenCase kBroken[] = {
        "symbols": {"A": {"frames": 2, "rig": "R", "poses": {"hed": [{"f": 1}]}}}})",
      "t.json: symbol A: poses: rig \"R\" has no part \"hed\""},
     {"rig part without name", R"({"rigs": {"R": {"parts": [{"draw": [{"rect": [0,0,1,1], "fill": "sun"}]}]}}})",
-     "t.json: rig R: part 1: a rig part needs a \"name\""},
+     "t.json: rig R: part #1: a rig part needs a \"name\""},
     {"palette clash", R"({"palette": {"sun": "#000000"}})", "t.json: palette: \"sun\" is already a different colour"},
 };
 
