@@ -57,32 +57,32 @@ std::string parseOptions(int argc, char** argv, Options& o) {
     return {};
 }
 
-std::string parseFrames(const std::string& spec, int total, std::vector<int>& out) {
+std::string parseFrames(const std::string& list, int total, std::vector<int>& out) {
     out.clear();
-    if (spec == "all") {
+    if (list == "all") {
         for (int f = 1; f <= total; ++f) out.push_back(f);
         return {};
     }
-    std::stringstream ss(spec);
+    std::stringstream ss(list);
     std::string part;
     while (std::getline(ss, part, ',')) {
         int a = 0, b = 0;
         char* end = nullptr;
         a = int(std::strtol(part.c_str(), &end, 10));
-        if (end == part.c_str()) return "bad frame list \"" + spec + "\"";
+        if (end == part.c_str()) return "bad frame list \"" + list + "\"";
         b = a;
         if (*end == '-') {
             const char* s = end + 1;
             b = int(std::strtol(s, &end, 10));
-            if (end == s) return "bad frame list \"" + spec + "\"";
+            if (end == s) return "bad frame list \"" + list + "\"";
         }
-        if (*end) return "bad frame list \"" + spec + "\"";
+        if (*end) return "bad frame list \"" + list + "\"";
         if (a < 1 || b > total || a > b)
             return "frames " + part + " are outside 1.." + std::to_string(total);
         for (int f = a; f <= b; ++f)
             if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
     }
-    if (out.empty()) return "no frames in \"" + spec + "\"";
+    if (out.empty()) return "no frames in \"" + list + "\"";
     std::sort(out.begin(), out.end());
     return {};
 }

@@ -17,8 +17,8 @@ struct Options {
 
 // Fills `o` from the command line; returns an error text, empty on success.
 std::string parseOptions(int argc, char** argv, Options& o);
-// The frames a spec names, in order, without repeats; an error text if it is malformed.
-std::string parseFrames(const std::string& spec, int totalFrames, std::vector<int>& out);
+// The frames a list names, in order, without repeats; an error text if it is malformed.
+std::string parseFrames(const std::string& list, int totalFrames, std::vector<int>& out);
 
 extern const char* const kUsage;
 
