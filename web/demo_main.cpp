@@ -8,6 +8,12 @@
 #include "engine/app/web_app.h"
 #include "engine/art/art_library.h"
 
+// ?frame=N shows the symbol's frame N as made, never ticked (to compare with the desktop's).
+EM_JS(int, mbd_frame, (), {
+    var f = parseInt(new URLSearchParams(location.search).get('frame'), 10);
+    return f > 0 ? f : 0;
+});
+
 int main() {
     const std::string root = "/mossbury/art";
     try {
@@ -21,9 +27,13 @@ int main() {
         std::fprintf(stderr, "mossbury-demo: %s/samples/demo.json has no symbol \"Demo\"\n", root.c_str());
         return 2;
     }
-    engine::runWebApp({}, [](engine::Stage& stage) {
+    int frame = mbd_frame();
+    engine::WebAppOptions opts;
+    opts.ticking = frame == 0;
+    engine::runWebApp(opts, [frame](engine::Stage& stage) {
         auto clip = engine::art().make("Demo");
         clip->name = "Demo";
+        if (frame > 0) clip->gotoAndStop(frame);
         stage.addChild(std::move(clip));
         stage.addEventListener(engine::EventType::KeyDown, [](engine::Event& e) {
             if (e.key == engine::Key::Back) engine::services().exitApp();

@@ -1,11 +1,13 @@
-// Fetches the program's files (art, sounds, links) and the fonts while the wasm downloads,
-// writes the files into the page's file system under /mossbury, then starts the program.
-// <script src="loader.js" data-program="game"> loads game.js; data-program="demo", demo.js.
+// Fetches what the program reads at start (art, links) and the fonts while the wasm
+// downloads, writes the files into the page's file system under /mossbury, then starts the
+// program. What is only needed later (sounds) follows in the background: until a file has
+// arrived it is listed in Module.mbPendingFiles (path -> promise of its bytes).
+// <script src="loader.js" data-program="game"> runs game.js with game-files.json.
 (function () {
   'use strict';
   var program = document.currentScript.dataset.program || 'game';
   var api = window.mossbury || (window.mossbury = {});
-  var started = performance.now();
+  var ROOT = '/mossbury/';
 
   function fail(text) {
     console.error(text);
@@ -18,7 +20,22 @@
     return fetch(path).then(function (r) {
       if (!r.ok) throw new Error(path + ': HTTP ' + r.status);
       return r.arrayBuffer();
-    });
+    }).then(function (b) { return new Uint8Array(b); });
+  }
+
+  var fsReady = false;
+  var arrived = [];  // [path, bytes] fetched before the file system exists
+  function store(path, bytes) {
+    var parts = path.split('/');
+    var dir = ROOT.slice(0, -1);
+    for (var i = 0; i < parts.length - 1; i++) {
+      dir += '/' + parts[i];
+      if (!FS.analyzePath(dir).exists) FS.mkdir(dir);
+    }
+    FS.writeFile(ROOT + path, bytes);
+  }
+  function keep(path, bytes) {
+    if (fsReady) store(path, bytes); else arrived.push([path, bytes]);
   }
 
   var fonts = [
@@ -30,39 +47,48 @@
     return face.load().catch(function (e) { throw new Error(f[0] + ': cannot load the font: ' + e); });
   });
 
-  var files = fetch(program + '-files.json')
-    .then(function (r) {
-      if (!r.ok) throw new Error(program + '-files.json: HTTP ' + r.status);
-      return r.json();
-    })
-    .then(function (list) {
-      return Promise.all(list.map(function (path) {
-        return fetchBytes(path).then(function (bytes) { return [path, new Uint8Array(bytes)]; });
-      }));
+  var pending = new Map();
+  var manifest = fetch(program + '-files.json').then(function (r) {
+    if (!r.ok) throw new Error(program + '-files.json: HTTP ' + r.status);
+    return r.json();
+  });
+  var startFiles = manifest.then(function (m) {
+    return Promise.all(m.start.map(function (path) {
+      return fetchBytes(path).then(function (bytes) { keep(path, bytes); });
+    }));
+  });
+  // The later files, once the first ones are in: they would only slow the first picture.
+  manifest.then(function (m) {
+    var go = startFiles.catch(function () {});
+    (m.later || []).forEach(function (path) {
+      var p = go.then(function () { return fetchBytes(path); }).then(function (bytes) {
+        keep(path, bytes);
+        pending.delete(ROOT + path);
+        return bytes;
+      });
+      p.catch(function () {});  // reported by whoever waits for it
+      pending.set(ROOT + path, p);
     });
+  }).catch(function () {});
 
-  var ready = Promise.all([files].concat(fonts));
+  var ready = Promise.all([startFiles].concat(fonts));
 
   window.Module = {
+    mbPendingFiles: pending,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
     preRun: [function () {
       Module.addRunDependency('mossbury-files');
-      ready.then(function (got) {
-        FS.mkdir('/mossbury');
-        got[0].forEach(function (entry) {
-          var parts = entry[0].split('/');
-          var dir = '/mossbury';
-          for (var i = 0; i < parts.length - 1; i++) {
-            dir += '/' + parts[i];
-            if (!FS.analyzePath(dir).exists) FS.mkdir(dir);
-          }
-          FS.writeFile('/mossbury/' + entry[0], entry[1]);
-        });
-        api.filesMs = performance.now() - started;
+      ready.then(function () {
+        FS.mkdir(ROOT.slice(0, -1));
+        fsReady = true;
+        arrived.forEach(function (e) { store(e[0], e[1]); });
+        arrived = [];
         Module.removeRunDependency('mossbury-files');
       }).catch(function (e) { fail('mossbury: ' + (e && e.message ? e.message : e)); });
     }],
+    // For the figures: when the program is compiled and its files are in, before main runs.
+    onRuntimeInitialized: function () { api.runtimeMs = performance.now(); },
     onAbort: function (what) { fail('mossbury stopped: ' + what); },
   };
 

@@ -239,7 +239,7 @@ struct Loop {
         input.flushMove();
         double now = emscripten_get_now();
         if (last < 0) last = now;
-        int due = active ? clock.advance(uint64_t((now - last) * 1000)) : 0;
+        int due = active && opts.ticking ? clock.advance(uint64_t((now - last) * 1000)) : 0;
         last = now;
         for (int i = 0; i < due && !services.exited(); ++i) stage.tick();
         if (services.exited()) return finish();

@@ -13,6 +13,7 @@ namespace engine {
 struct WebAppOptions {
     int tickRate = 24;
     std::string canvasId = "stage";  // the page's <canvas>
+    bool ticking = true;             // false: the stage is drawn as set up, never ticked
 };
 
 // Starts the loop and returns: the browser drives it from then on. `setup` builds the

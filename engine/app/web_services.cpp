@@ -21,8 +21,8 @@ EM_JS(void, mbs_keep_awake, (int on), {
 });
 
 EM_JS(int, mbs_open_url, (const char* url), {
-    var w = window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
     /* With noopener the browser hands back null even when the tab opened. */
+    window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
     return 1;
 });
 
@@ -31,7 +31,7 @@ EM_JS(int, mbs_confirm, (const char* text), {
 });
 
 EM_JS(char*, mbs_user_agent, (), {
-    var s = navigator.userAgent || '';
+    var s = String(navigator.userAgent);
     var n = lengthBytesUTF8(s) + 1;
     var p = _malloc(n);
     stringToUTF8(s, p, n);

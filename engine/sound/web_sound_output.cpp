@@ -55,6 +55,8 @@ EM_JS(int, mba_init, (), {
     return 1;
 });
 
+// Decodes bytes for an asset; with no bytes, the file the page is still fetching
+// (Module.mbPendingFiles: file system path -> promise of its bytes) once it arrives.
 EM_JS(void, mba_load, (const char* asset, const uint8_t* data, int size, const char* path), {
     var A = Module.mbAudio;
     if (!A.ctx) return;
@@ -62,7 +64,10 @@ EM_JS(void, mba_load, (const char* asset, const uint8_t* data, int size, const c
     var where = UTF8ToString(path);
     var entry = { buffer: null };
     A.buffers.set(name, entry);
-    var bytes = HEAPU8.slice(data, data + size).buffer;
+    var decode = function(bytes) {
+        var p = A.ctx.decodeAudioData(bytes, done, failed);
+        if (p && p.catch) p.catch(function() {});
+    };
     var done = function(buf) {
         entry.buffer = buf;
         A.channels.forEach(function(ch) { if (ch.asset === name) A.start(ch); });
@@ -70,8 +75,18 @@ EM_JS(void, mba_load, (const char* asset, const uint8_t* data, int size, const c
     var failed = function(e) {
         console.error(where + ': cannot decode the sound: ' + (e && e.message ? e.message : e));
     };
-    var p = A.ctx.decodeAudioData(bytes, done, failed);
-    if (p && p.catch) p.catch(function() {});
+    if (data) {
+        decode(HEAPU8.slice(data, data + size).buffer);
+    } else {
+        Module.mbPendingFiles.get(where).then(function(b) { decode(b.slice().buffer); }, function(e) {
+            console.error(where + ': ' + (e && e.message ? e.message : e));
+        });
+    }
+});
+
+EM_JS(int, mba_pending, (const char* path), {
+    var p = Module.mbPendingFiles;
+    return p && p.has(UTF8ToString(path)) ? 1 : 0;
 });
 
 EM_JS(int, mba_play, (const char* asset, int plays, double volume, int limit), {
@@ -176,6 +191,11 @@ private:
 WebSoundOutput::WebSoundOutput() : available_(mba_init() != 0) {}
 
 std::string WebSoundOutput::load(const std::string& asset, const std::string& path) {
+    // Sounds are not needed for the first picture, so the page may still be fetching them.
+    if (available_ && mba_pending(path.c_str())) {
+        mba_load(asset.c_str(), nullptr, 0, path.c_str());
+        return "";
+    }
     if (std::string err = checkOggFile(path); !err.empty()) return err;
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

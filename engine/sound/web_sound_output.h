@@ -1,5 +1,6 @@
 #pragma once
-// Web Audio behind the SoundOutput interface: each asset decoded once with decodeAudioData,
+// Web Audio behind the SoundOutput interface: each asset decoded once with decodeAudioData
+// (a file the page is still fetching, listed in Module.mbPendingFiles, when it arrives),
 // every playback a buffer source through its own gain node (gains above 1 amplify; the
 // output clips). Browsers only let sound start after a user gesture, so the context is
 // resumed on the first touch, click or key; until then playbacks wait, silent, where they are.

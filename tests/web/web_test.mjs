@@ -1,11 +1,13 @@
 // The web build in a real browser (Debian's chromium, headless, touch): the engine demo
 // draws; the game starts on a tap with its menu music, reaches Level 1 and its pause
 // screen; a tap is one press; Escape is the back key; hiding the page pauses the sound.
-// Usage: node web_test.mjs SITE_DIR OUT_DIR
+// With a desktop picture of the demo's first frame, the canvas rasteriser's is compared to it.
+// Usage: node web_test.mjs SITE_DIR OUT_DIR [DESKTOP_DEMO_PNG]
+import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { launch, serve } from './serve.mjs';
 
-const [site, outDir] = process.argv.slice(2);
+const [site, outDir, desktopDemo] = process.argv.slice(2);
 if (!site || !outDir) {
   console.error('usage: node web_test.mjs SITE_DIR OUT_DIR');
   process.exit(2);
@@ -23,8 +25,8 @@ const base = server.base;
 const browser = await launch();
 
 // A landscape tablet: the page is not 800 x 480, so the stretch to the page is exercised.
-async function openPage(path) {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 600 }, hasTouch: true });
+async function openPage(path, viewport = { width: 1000, height: 600 }) {
+  const context = await browser.newContext({ viewport, hasTouch: true });
   const page = await context.newPage();
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
@@ -77,6 +79,38 @@ const inkOf = (page) => page.evaluate(() => {
   await until(page, () => document.documentElement.classList.contains('bye'), null,
     'Escape (the back key) ends the demo with the bye page');
   check(errors.length === 0, 'demo: no console error' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await context.close();
+}
+
+// --- the canvas rasteriser against the desktop's cairo: the same symbol frame at 800 x 480
+if (desktopDemo) {
+  const { page, errors, context } = await openPage('/demo.html?frame=1', { width: 800, height: 480 });
+  await page.waitForTimeout(300);
+  const png = 'data:image/png;base64,' + (await readFile(desktopDemo)).toString('base64');
+  const diff = await page.evaluate(async (src) => {
+    const img = new Image();
+    img.src = src;
+    await img.decode();
+    const grab = (source) => {
+      const c = document.createElement('canvas');
+      c.width = 800; c.height = 480;
+      c.getContext('2d').drawImage(source, 0, 0, 800, 480);
+      return c.getContext('2d').getImageData(0, 0, 800, 480).data;
+    };
+    const a = grab(document.getElementById('stage')), b = grab(img);
+    let sum = 0, far = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      const d = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+      sum += d;
+      if (d > 64) far++;
+    }
+    return { mean: sum / (a.length / 4), far: far / (a.length / 4) };
+  }, png);
+  await page.screenshot({ path: join(outDir, 'demo-frame1.png') });
+  check(diff.mean < 2 && diff.far < 0.005,
+    `the demo's first frame matches the desktop's (mean difference ${diff.mean.toFixed(2)}/255, ` +
+    `${(diff.far * 100).toFixed(2)}% of pixels far off)`);
+  check(errors.length === 0, 'demo frame: no console error' + (errors.length ? ': ' + errors.join(' | ') : ''));
   await context.close();
 }
 
