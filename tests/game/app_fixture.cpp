@@ -128,6 +128,11 @@ std::string testAssetRoot() {
         for (const auto& a : kSoundAssets) fake(a.asset);
         fs::copy_file(fs::path(MOSSBURY_SOURCE_DIR) / "links" / "links.json", dir / "links" / "links.json",
                       fs::copy_options::overwrite_existing);
+        static const fs::path made = dir;
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(made, ec);
+        });
         return dir.string();
     }();
     return root;
