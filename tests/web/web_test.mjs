@@ -28,6 +28,13 @@ const browser = await launch();
 async function openPage(path, viewport = { width: 1000, height: 600 }) {
   const context = await browser.newContext({ viewport, hasTouch: true });
   const page = await context.newPage();
+  // Full screen and the orientation lock, recorded (headless has neither to give).
+  await page.addInitScript(() => {
+    window.offers = { fullScreen: 0, landscape: 0 };
+    Element.prototype.requestFullscreen = function () { window.offers.fullScreen++; return Promise.resolve(); };
+    if (screen.orientation)
+      screen.orientation.lock = function (o) { if (o === 'landscape') window.offers.landscape++; return Promise.resolve(); };
+  });
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
@@ -114,6 +121,24 @@ if (desktopDemo) {
   await context.close();
 }
 
+// --- the back key on the preloader asks whether to leave; only yes ends the game
+{
+  const { page, errors, context } = await openPage('/');
+  const asked = [];
+  let answer = false;
+  page.on('dialog', (d) => { asked.push(d.message()); answer ? d.accept() : d.dismiss(); });
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(300);
+  check(asked.length === 1 && asked[0].includes('exit'), `Escape asks whether to exit (${JSON.stringify(asked)})`);
+  check(!(await page.evaluate(() => document.documentElement.classList.contains('bye'))), 'answering no keeps the game');
+  answer = true;
+  await page.keyboard.press('Escape');
+  await until(page, () => document.documentElement.classList.contains('bye') && window.mossbury.exited, null,
+    'answering yes ends the game on the bye page');
+  check(errors.length === 0, 'exit: no console error' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await context.close();
+}
+
 // --- the game
 {
   const { page, errors, context } = await openPage('/');
@@ -131,6 +156,15 @@ if (desktopDemo) {
   }, null, 'the menu music plays (music 0 sounding)');
   check(await page.evaluate(() => Module.mbAudio.ctx.state) === 'running',
     'the first tap started the audio context');
+  const offers = await page.evaluate(() => window.offers);
+  check(offers.fullScreen === 1 && offers.landscape === 1,
+    `the first touch offers full screen and landscape (${JSON.stringify(offers)})`);
+  // A mouse click on the bunting (no button there) is one press too.
+  const box = await page.locator('#stage').boundingBox();
+  const pressed = await page.evaluate(() => window.mossbury.presses);
+  await page.mouse.click(box.x + box.width * 0.5, box.y + box.height * 0.03);
+  await page.waitForTimeout(100);
+  check(await page.evaluate(() => window.mossbury.presses) === pressed + 1, 'one mouse click is one press');
   await page.waitForTimeout(700);
   await page.screenshot({ path: join(outDir, 'menu.png') });
   const menuInk = await inkOf(page);
@@ -160,6 +194,8 @@ if (desktopDemo) {
   await page.waitForTimeout(300);
   await page.screenshot({ path: join(outDir, 'pause.png') });
 
+  const offersAtEnd = await page.evaluate(() => window.offers);
+  check(offersAtEnd.fullScreen === 1, `full screen is offered once, not on every tap (${offersAtEnd.fullScreen})`);
   check(errors.length === 0, 'game: no console error' + (errors.length ? ': ' + errors.join(' | ') : ''));
   await context.close();
 }
