@@ -178,4 +178,17 @@ TEST_F(AppTest, LinkControlsStayHiddenWhileLinksAreOff) {
     EXPECT_FALSE(find("circleLogo")->visible);
 }
 
+TEST_F(AppTest, LinkControlsOpenTheirPagesOnceShown) {
+    Mossbury::isOutGoingLinks = true;  // a build with links on
+    start();
+    ticks(1);  // the more-games button rests on its frame 2, where it listens
+    click("BtnMoreGame");
+    EXPECT_TRUE(sounding(SC::SOUND_CLICK));
+    click("BtnPlay");
+    click("circleLogo.btnLogo");
+    ASSERT_EQ(app.services().openedUrls.size(), 2u);
+    EXPECT_EQ(app.services().openedUrls[0], "https://example.org/mossbury/store/android/maker") << "GPMore";
+    EXPECT_EQ(app.services().openedUrls[1], "https://example.org/mossbury/family/") << "MRWLogo";
+}
+
 }  // namespace
