@@ -56,6 +56,7 @@ public:
     using Level_Mossbury::stopSound;
     using Level_Mossbury::bubbleAtCanAct;
     using Level_Mossbury::carrying;
+    using Level_Mossbury::carryingAny;
     using Level_Mossbury::hintFrame;
 
     static constexpr int kBathLength = 20;

@@ -48,7 +48,9 @@ void Step1_Mossbury::carDone() {
 
 void Step1_Mossbury::momTextDone() {
     hideBubble();
+    // Her words go with her bubble: the text rests on its empty first frame again.
     clip("bubble1").gotoAndStop(1);
+    clip("bubble1.hint").gotoAndStop(1);
     clip("mom").gotoAndStop(5);
 }
 

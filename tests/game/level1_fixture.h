@@ -11,7 +11,7 @@
 #include "levels/level1/Step1_Mossbury.h"
 
 class Level1Test : public ::testing::Test {
-protected:
+public:
     using SC = SoundController_Mossbury;
 
     void SetUp() override;
