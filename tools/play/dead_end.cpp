@@ -1,23 +1,16 @@
 #include "tools/play/dead_end.h"
 
 #include <fstream>
+#include <sstream>
 #include <ostream>
 
 #include "engine/platform/random.h"
 #include "tools/play/random_player.h"
+#include "tools/play/script_runner.h"
 #include "tools/play/target_path.h"
 
 namespace play {
 namespace {
-
-bool clickOn(Session& s, const std::string& path) {
-    std::string error;
-    auto t = resolveTarget(s.stage(), path, error);
-    if (!t) return false;
-    s.stage().pointerDown(t->point.x, t->point.y);
-    s.stage().pointerUp(t->point.x, t->point.y);
-    return true;
-}
 
 std::string screenOf(Session& s) {
     std::string json;
@@ -28,22 +21,22 @@ std::string screenOf(Session& s) {
     return json.substr(at, json.find('"', at) - at);
 }
 
-// From the preloader to the level the session was configured for.
+// From the preloader to the level the session was configured for; the replay file starts
+// with the same lines.
+const char* const kEnterLevel[] = {"load", "tick 48", "click BtnPlay", "tick 24", "click btnStart", "tick"};
+
 std::string enterLevel(Session& s) {
-    if (auto e = s.load(); !e.empty()) return e;
-    for (int i = 0; i < 48; ++i) s.app().tick();
-    if (!clickOn(s, "BtnPlay")) return "no BtnPlay on the menu";
-    for (int i = 0; i < 24; ++i) s.app().tick();
-    if (!clickOn(s, "btnStart")) return "no btnStart on the tutorial page";
-    s.app().tick();
+    std::stringstream script, out, err;
+    for (const char* line : kEnterLevel) script << line << "\n";
+    if (runScript(s, script, out, err) != 0) return err.str();
     if (screenOf(s) != "level") return "btnStart did not start the level";
     return "";
 }
 
 }  // namespace
 
-int runDeadEndCheck(const SessionFactory& start, int trials, uint64_t seed, std::ostream& out,
-                    std::ostream& err) {
+int runDeadEndCheck(const SessionFactory& start, int trials, uint64_t seed, int level,
+                    std::ostream& out, std::ostream& err) {
     int finished = 0, left = 0;
     for (int trial = 1; trial <= trials; ++trial) {
         uint64_t trialSeed = seed * 1000003ULL + uint64_t(trial);
@@ -69,13 +62,15 @@ int runDeadEndCheck(const SessionFactory& start, int trials, uint64_t seed, std:
         if (auto e = s->autoplay(200000); !e.empty()) {
             std::string file = "dead-end-seed" + std::to_string(seed) + "-trial" + std::to_string(trial) + ".play";
             std::ofstream f(file);
-            f << "# the random prefix of a dead-end trial (game random seed " << trialSeed << ")\n";
+            f << "# a dead-end trial: replay with mossbury-play --seed " << trialSeed << " --level "
+              << level << " " << file << "\n";
+            for (const char* line : kEnterLevel) f << line << "\n";
             for (auto& line : p.script) f << line << "\n";
             f << "autoplay\n";
             err << "dead-end check: seed " << seed << ", trial " << trial << " (prefix of " << prefix
                 << " events): " << e << "\n"
-                << "dead-end check: the prefix is in " << file << "; replay it after reaching the level with\n"
-                << "  mossbury-play --seed " << trialSeed << "\n";
+                << "dead-end check: replay with: mossbury-play --seed " << trialSeed << " --level "
+                << level << " " << file << "\n";
             return 1;
         }
         ++finished;

@@ -57,6 +57,17 @@ public:
         GameProbe* p = host_->probe();
         if (!p) return "autoplay: the game is not loaded";
         for (int t = 0; t < maxTicks && !exited(); ++t) {
+            // A paused level is resumed first, as a player would with the pause screen's play.
+            std::string paused;
+            if (p->field("Paused", paused) && paused == "true") {
+                std::string error;
+                if (auto play = resolveTarget(stage(), "btnPlay", error)) {
+                    stage().pointerDown(play->point.x, play->point.y);
+                    stage().pointerUp(play->point.x, play->point.y);
+                }
+                app().tick();
+                continue;
+            }
             if (!p->autoplayStep()) {
                 std::string up;
                 if (p->field("levelPop", up) && up == "true") return "";

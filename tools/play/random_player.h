@@ -49,6 +49,8 @@ struct RandomPlayer {
     }
 
     void pointer(const char* what, engine::Point p) {
+        // The point as the script will say it, so a replay presses exactly where this did.
+        p = {std::round(p.x * 10) / 10, std::round(p.y * 10) / 10};
         script.push_back(std::string(what) + " " + at(p));
         auto& st = s.get().stage();
         std::string w = what;
