@@ -111,8 +111,6 @@ void Step1_Mossbury::setScreen() {
         sensitive(later, false);
     }
     obj("dress1").visible = false;
-    // Her first frame is the walk-in, which would end (and call back) unseen in the bath.
-    clip("baby1").gotoAndStop("normal");
 }
 
 void Step1_Mossbury::init() {

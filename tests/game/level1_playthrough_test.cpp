@@ -1,6 +1,9 @@
 // The whole morning, played by the bot from the tutorial page to the level-up pop-up, for
 // both breakfast orders; then Next leads on to level 2's tutorial page.
+#include "engine/display/clip.h"
 #include "engine/platform/random.h"
+#include "engine/art/art_library.h"
+#include "levels/level1/level1_scripts.h"
 #include "tests/game/level1_fixture.h"
 
 namespace {
@@ -17,6 +20,8 @@ const Order kOrders[] = {{1, "wantApple"}, {2, "wantEgg"}};
 
 TEST_P(Level1PlayThrough, ReachesThePopUpWithTheLevelFigures) {
     engine::seedRandom(GetParam().seed);
+    engine::setArtGapReporting(true);
+    const int gaps = engine::artGapCount();
     startLevel();
     std::vector<std::string> wishes;
     ASSERT_TRUE(playUntil([&] {
@@ -34,6 +39,7 @@ TEST_P(Level1PlayThrough, ReachesThePopUpWithTheLevelFigures) {
     if (std::string(GetParam().firstFood) == "wantEgg") std::swap(expected[13], expected[14]);
     EXPECT_EQ(wishes, expected);
 
+    EXPECT_EQ(engine::artGapCount(), gaps) << "the level asked the art for something it lacks";
     EXPECT_EQ(textOf("levelUp.scoreBox.levelScore"), "2300");
     EXPECT_EQ(textOf("levelUp.scoreBox.happyScore"), "1200");
     EXPECT_EQ(Mossbury::totalScore1, 3500);
@@ -50,3 +56,14 @@ TEST_P(Level1PlayThrough, ReachesThePopUpWithTheLevelFigures) {
 INSTANTIATE_TEST_SUITE_P(BothBreakfastOrders, Level1PlayThrough, ::testing::ValuesIn(kOrders));
 
 }  // namespace
+
+// The clips call back from frames the art must have: a renamed symbol or a shortened clip
+// would leave the story waiting forever.
+TEST(Level1Art, EveryClipScriptFindsItsSymbolAndFrame) {
+    auto& art = engine::art();
+    art.clear();
+    ASSERT_NO_THROW(art.loadFolder(MOSSBURY_SOURCE_DIR "/art"));
+    std::string errors;
+    for (const auto& e : bindLevel1Scripts()) errors += e + "\n";
+    EXPECT_EQ(errors, "");
+}
