@@ -1,5 +1,6 @@
 // mossbury: the desktop app. Loads the art, shows the preloader; start loads the game.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -7,13 +8,33 @@
 #include "host/MainClass.h"
 #include "host/game_art.h"
 
+namespace {
+
+const char* kUsage = "usage: mossbury [--timed] [--start] [--frames N]\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     bool timed = false;
+    // For checks and measurements: load the game without waiting for the start button, and
+    // stop after N presented frames.
+    bool startAtOnce = false;
+    int frames = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--timed") == 0) {
             timed = true;
+        } else if (std::strcmp(argv[i], "--start") == 0) {
+            startAtOnce = true;
+        } else if (std::strcmp(argv[i], "--frames") == 0) {
+            char* end = nullptr;
+            long n = i + 1 < argc ? std::strtol(argv[++i], &end, 10) : 0;
+            if (!end || *end || n < 1 || n > 1000000) {
+                std::fprintf(stderr, "mossbury: --frames needs a count from 1 to 1000000\n%s", kUsage);
+                return 2;
+            }
+            frames = int(n);
         } else {
-            std::fprintf(stderr, "mossbury: unknown option %s\nusage: mossbury [--timed]\n", argv[i]);
+            std::fprintf(stderr, "mossbury: unknown option %s\n%s", argv[i], kUsage);
             return 2;
         }
     }
@@ -23,9 +44,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::SdlAppOptions opts;
-    return engine::runSdlApp(opts, [timed](engine::Stage& stage) {
-        auto host = std::make_unique<MainClass>();
-        if (timed) host->configureModule("timed", "1");
-        stage.addChild(std::move(host));
+    opts.maxFrames = frames;
+    return engine::runSdlApp(opts, [timed, startAtOnce](engine::Stage& stage) {
+        auto made = std::make_unique<MainClass>();
+        if (timed) made->configureModule("timed", "1");
+        MainClass* host = stage.add(std::move(made));
+        if (startAtOnce) host->loadGameModule();
     });
 }

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Bad files through the real programs: each case breaks one file of a copy of the asset tree
+# (or of the program folder), runs the driver (and the window where the file is read only
+# there), and checks the exit code and that stderr names the file and the problem.
+# A case marked "gap" is a known shortfall: it must still not crash, and it fails the run if
+# it starts passing, so the mark is dropped when the cause is mended.
+set -u
+play=$1; src=$2
+bin=$(dirname "$play")
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+failures=0; gaps=0
+
+fresh_assets() {
+  rm -rf "$tmp/a"; mkdir -p "$tmp/a/assets" "$tmp/a/links"
+  cp -r "$src/art" "$tmp/a/"; rm -rf "$tmp/a/art/samples"
+  cp -r "$src/assets/sounds" "$tmp/a/assets/"
+  cp "$src/links/links.json" "$tmp/a/links/"
+}
+
+# A program folder of its own, so the module beside the driver can be missing or replaced.
+fresh_bin() {
+  rm -rf "$tmp/b"; mkdir -p "$tmp/b"
+  cp "$play" "$bin/libmossbury_engine.so" "$tmp/b/"
+  [ -n "${1:-}" ] && cp "$bin/$1" "$tmp/b/libMossbury.so"
+  return 0
+}
+
+truncate_half() { local f=$1; head -c $(( $(stat -c %s "$f") / 2 )) "$f" > "$f.cut" && mv "$f.cut" "$f"; }
+
+ok_rc() { [ "$1" -lt 128 ] && ! grep -qiE 'sanitizer|segmentation|core dumped|terminate called' "$2"; }
+
+# verdict NAME MARK RC STDERR_FILE EXPECTED_RC FRAGMENT...: every fragment must be in stderr.
+verdict() {
+  local name=$1 mark=$2 rc=$3 err=$4 want=$5; shift 5
+  local why=""
+  ok_rc "$rc" "$err" || { echo "FAIL $name: crashed (exit $rc): $(head -c 400 "$err")"; failures=$((failures + 1)); return; }
+  [ "$rc" -eq "$want" ] || why="exit $rc, wanted $want"
+  for frag in "$@"; do
+    [ -n "$why" ] && break
+    grep -qF -- "$frag" "$err" || why="stderr lacks \"$frag\""
+  done
+  if [ "$mark" = gap ]; then
+    if [ -n "$why" ]; then
+      gaps=$((gaps + 1)); echo "gap  $name: $why; stderr: $(head -c 300 "$err" | tr '\n' ' ')"
+    else
+      failures=$((failures + 1)); echo "FAIL $name: passes now; drop its gap mark"
+    fi
+  elif [ -n "$why" ]; then
+    failures=$((failures + 1)); echo "FAIL $name: $why; stderr: $(head -c 400 "$err" | tr '\n' ' ')"
+  else
+    echo "ok   $name"
+  fi
+}
+
+# Into the game and on to the level, so every file the game reads has been read.
+script='load\ntick 48\nclick BtnPlay\ntick 24\nclick btnStart\ntick 48\nstate\n'
+
+driver_case() {  # NAME MARK EXPECTED_RC FRAGMENT... (with $tmp/a prepared)
+  local name=$1 mark=$2 want=$3; shift 3
+  printf "$script" | MOSSBURY_ASSETS="$tmp/a" "$play" --level 1 >"$tmp/out" 2>"$tmp/err"
+  verdict "$name" "$mark" $? "$tmp/err" "$want" "$@"
+}
+
+window_case() {  # NAME MARK EXPECTED_RC FRAGMENT...: the window, the game loaded at once
+  local name=$1 mark=$2 want=$3; shift 3
+  if [ ! -x "$bin/mossbury" ] || ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "skip $name: needs $bin/mossbury and xvfb-run"; return
+  fi
+  SDL_AUDIODRIVER=dummy MOSSBURY_ASSETS="$tmp/a" xvfb-run -a "$bin/mossbury" --start --frames 2 \
+    >"$tmp/out" 2>"$tmp/err"
+  verdict "window: $name" "$mark" $? "$tmp/err" "$want" "$@"
+}
+
+module_case() {  # NAME MARK MODULE_FILE_OR_EMPTY EXPECTED_RC FRAGMENT...
+  local name=$1 mark=$2 module=$3 want=$4; shift 4
+  fresh_bin "$module"; fresh_assets
+  printf 'load\n' | MOSSBURY_ASSETS="$tmp/a" "$tmp/b/mossbury-play" >"$tmp/out" 2>"$tmp/err"
+  verdict "$name" "$mark" $? "$tmp/err" "$want" "$@"
+}
+
+# --- art ---------------------------------------------------------------------------------
+# Every shipped art file missing in turn: the message should say which file is missing.
+for f in "$src"/art/*.json; do
+  n=$(basename "$f")
+  fresh_assets; rm "$tmp/a/art/$n"
+  mark=gap; [ "$n" = preloader.json ] && mark=ok
+  want=2
+  frag="$n"; [ "$n" = preloader.json ] && frag='art: no art file holds the preloader symbol "MainClass"'
+  driver_case "missing art/$n" $mark $want "$frag"
+done
+
+fresh_assets; : > "$tmp/a/art/controls.json"
+driver_case "empty art/controls.json" ok 2 "art/controls.json: the file is empty"
+
+fresh_assets; truncate_half "$tmp/a/art/screens.json"
+driver_case "truncated art/screens.json" ok 2 "art/screens.json: " "syntax error"
+window_case "truncated art/screens.json" ok 2 "mossbury: " "art/screens.json: " "syntax error"
+
+fresh_assets; printf '\x89PNG\r\n\x1a\n\0\0\0' > "$tmp/a/art/palette.json"
+driver_case "binary art/palette.json" ok 2 "art/palette.json: " "syntax error"
+
+fresh_assets; sed -i '0,/"symbols"/s//"symbolz"/' "$tmp/a/art/controls.json"
+driver_case "unknown key in art/controls.json" ok 2 'art/controls.json: unknown key "symbolz"'
+
+fresh_assets; printf '[1, 2, 3]\n' > "$tmp/a/art/level_common.json"
+driver_case "array for art/level_common.json" ok 2 "art/level_common.json: "
+
+fresh_assets; sed -i '0,/"symbol": "[A-Za-z0-9_]*"/s//"symbol": "NoSuchThing"/' "$tmp/a/art/screens.json"
+driver_case "dangling symbol in art/screens.json" ok 2 'art/screens.json: ' 'unknown symbol "NoSuchThing"'
+
+# --- sounds: the game goes on without the one sound, and says which -------------------------
+snd=assets/sounds/ClickSound_Mossbury.ogg
+fresh_assets; rm "$tmp/a/$snd"
+driver_case "missing $snd" ok 0 "$snd: sound file not found"
+grep -q '"screen":"level"' "$tmp/out" || { echo "FAIL missing $snd: the game did not reach the level"; failures=$((failures + 1)); }
+window_case "missing $snd" ok 0 "$snd: sound file not found"
+
+fresh_assets; : > "$tmp/a/$snd"
+driver_case "empty $snd" ok 0 "$snd: sound file is empty"
+
+fresh_assets; echo "not a sound" > "$tmp/a/$snd"
+driver_case "text as $snd" ok 0 "$snd: not an Ogg/Vorbis sound file"
+window_case "text as $snd" ok 0 "$snd: not an Ogg/Vorbis sound file"
+
+# Starts like Ogg, then stops: only a real decoder notices, so this is the window's case.
+fresh_assets; head -c 300 "$src/$snd" > "$tmp/a/$snd"
+window_case "truncated $snd" ok 0 "$snd: cannot decode sound file"
+
+fresh_assets; rm -r "$tmp/a/assets/sounds"
+driver_case "no sound folder" ok 0 "assets/sounds/WelcomeSound_Mossbury.ogg: sound file not found" "more sound files failed"
+
+# --- links --------------------------------------------------------------------------------
+fresh_assets; rm "$tmp/a/links/links.json"
+driver_case "missing links/links.json" ok 0 "links/links.json: "
+
+fresh_assets; truncate_half "$tmp/a/links/links.json"
+driver_case "truncated links/links.json" ok 0 "links/links.json: "
+
+# --- the game module ----------------------------------------------------------------------
+module_case "missing libMossbury.so" gap "" 2 "Cannot load the specified file." "libMossbury.so"
+module_case "module without the entry point" ok libmossbury_test_noentry.so 2 \
+  "Mossbury definition not found in libMossbury.so"
+module_case "module without the class" ok libmossbury_test_noclass.so 2 \
+  "Mossbury definition not found in libMossbury.so"
+fresh_bin; echo "not a library" > "$tmp/b/libMossbury.so"; fresh_assets
+printf 'load\n' | MOSSBURY_ASSETS="$tmp/a" "$tmp/b/mossbury-play" >"$tmp/out" 2>"$tmp/err"
+verdict "text as libMossbury.so" gap $? "$tmp/err" 2 "Cannot load the specified file." "libMossbury.so"
+
+echo "bad files: $failures failed, $gaps known gaps"
+[ "$failures" -eq 0 ]
