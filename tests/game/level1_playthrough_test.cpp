@@ -2,6 +2,9 @@
 // both breakfast orders; then Next leads on to level 2's tutorial page.
 #include "engine/display/clip.h"
 #include "engine/platform/random.h"
+#include <cmath>
+#include <random>
+
 #include "engine/art/art_library.h"
 #include "levels/level1/level1_scripts.h"
 #include "tests/game/level1_fixture.h"
@@ -67,3 +70,30 @@ TEST(Level1Art, EveryClipScriptFindsItsSymbolAndFrame) {
     for (const auto& e : bindLevel1Scripts()) errors += e + "\n";
     EXPECT_EQ(errors, "");
 }
+
+// A toddler's hand on the screen between the careful player's moves: presses and moves
+// anywhere (but the pause button) never lock the story, and the level still ends right.
+class Level1Mayhem : public Level1Test, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(Level1Mayhem, StrayPressesNeverLockTheStory) {
+    engine::seedRandom(GetParam());
+    std::mt19937 hand(static_cast<unsigned>(GetParam()));
+    std::uniform_real_distribution<double> x(0, 800), y(0, 480);
+    startLevel();
+    // The careful player gets one move in three ticks; the stray hand one in two.
+    for (int t = 0; t < 6000 && !level()->levelPop; ++t) {
+        if (t % 2 == 0) {
+            double px = x(hand), py = y(hand);
+            bool nearPause = std::hypot(px - 764, py - 44) < 60;  // the pause screen would cover all
+            if (!nearPause && t % 4 == 0) pressAt(px, py);
+            else if (!nearPause) app.stage().pointerMove(px, py);
+        }
+        if (t % 3 == 0) level()->autoplayStep();
+        tick();
+    }
+    ASSERT_TRUE(playUntil([&] { return level()->levelPop; })) << "stuck at wish " << level()->nextAction;
+    EXPECT_EQ(textOf("levelUp.scoreBox.levelScore"), "2300");
+    EXPECT_EQ(Mossbury::totalScore1, 3500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Level1Mayhem, ::testing::Values(1, 2, 3, 4, 5, 6));
