@@ -10,20 +10,28 @@
 #include "engine/sound/ogg_file.h"
 
 // Module.mbAudio: the context, decoded buffers by asset, playbacks by id.
+// The context is made on first use, not at start: making one takes long enough to delay
+// the first picture.
 EM_JS(int, mba_init, (), {
-    if (Module.mbAudio) return Module.mbAudio.ctx ? 1 : 0;
+    if (Module.mbAudio) return Module.mbAudio.Ctx ? 1 : 0;
     var A = { ctx: null, buffers: new Map(), channels: new Map(), nextId: 1, unlocked: false, paused: false };
     Module.mbAudio = A;
-    var Ctx = window.AudioContext || window.webkitAudioContext;
-    if (!Ctx) return 0;
-    try { A.ctx = new Ctx(); } catch (e) { A.ctx = null; return 0; }
+    A.Ctx = window.AudioContext || window.webkitAudioContext;
+    if (!A.Ctx) return 0;
+    A.open = function() {
+        if (!A.ctx && A.Ctx) {
+            try { A.ctx = new A.Ctx(); } catch (e) { A.Ctx = null; }
+            if (A.ctx && A.paused) A.ctx.suspend().catch(function() {});
+        }
+        return A.ctx;
+    };
     A.resume = function() {
         if (A.ctx && !A.paused && A.unlocked && A.ctx.state !== 'running') {
             var p = A.ctx.resume();
             if (p && p.catch) p.catch(function() {});
         }
     };
-    var unlock = function() { A.unlocked = true; A.resume(); };
+    var unlock = function() { A.unlocked = true; if (A.open()) A.resume(); };
     ['pointerdown', 'touchend', 'mousedown', 'keydown'].forEach(function(t) {
         document.addEventListener(t, unlock, { capture: true, passive: true });
     });
@@ -59,7 +67,7 @@ EM_JS(int, mba_init, (), {
 // (Module.mbPendingFiles: file system path -> promise of its bytes) once it arrives.
 EM_JS(void, mba_load, (const char* asset, const uint8_t* data, int size, const char* path), {
     var A = Module.mbAudio;
-    if (!A.ctx) return;
+    if (!A.open()) return;
     var name = UTF8ToString(asset);
     var where = UTF8ToString(path);
     var entry = { buffer: null };
@@ -91,7 +99,7 @@ EM_JS(int, mba_pending, (const char* path), {
 
 EM_JS(int, mba_play, (const char* asset, int plays, double volume, int limit), {
     var A = Module.mbAudio;
-    if (!A.ctx) return 0;
+    if (!A.open()) return 0;
     var name = UTF8ToString(asset);
     if (!A.buffers.has(name)) return 0;
     var busy = 0;
@@ -150,8 +158,8 @@ EM_JS(void, mba_forget, (int id), {
 });
 EM_JS(void, mba_pause, (int paused), {
     var A = Module.mbAudio;
-    if (!A.ctx) return;
     A.paused = !!paused;
+    if (!A.ctx) return;
     if (paused) {
         if (A.ctx.state === 'running') {
             var p = A.ctx.suspend();
