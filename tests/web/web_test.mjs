@@ -121,6 +121,21 @@ if (desktopDemo) {
   await context.close();
 }
 
+// --- a broken art file is named on the page and in the console
+{
+  const context = await browser.newContext({ viewport: { width: 1000, height: 600 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.route('**/art/screens.json', (r) => r.fulfill({ status: 200, body: '{ "symbols": [' }));
+  await page.goto(base + '/');
+  await until(page, () => document.documentElement.classList.contains('failed'), null, 'a broken art file stops the start');
+  const shown = await page.locator('#message').textContent();
+  check(shown.includes('screens.json') && errors.some((e) => e.includes('screens.json')),
+    `the page and the console name the broken file (${JSON.stringify(shown)})`);
+  await context.close();
+}
+
 // --- the back key on the preloader asks whether to leave; only yes ends the game
 {
   const { page, errors, context } = await openPage('/');
@@ -156,6 +171,24 @@ if (desktopDemo) {
   }, null, 'the menu music plays (music 0 sounding)');
   check(await page.evaluate(() => Module.mbAudio.ctx.state) === 'running',
     'the first tap started the audio context');
+  // What sounds in Web Audio is what the game asked for: each playback decoded and started,
+  // its gain its loudness, and the music a loop.
+  await until(page, () => {
+    const A = Module.mbAudio;
+    const live = [...A.channels.values()].filter((c) => A.live(c));
+    return live.length > 0 && live.every((c) => c.src);
+  }, null, 'the sounds are decoded and playing in Web Audio');
+  const audio = await page.evaluate(() => {
+    const A = Module.mbAudio;
+    const live = [...A.channels.values()].filter((c) => A.live(c) && c.src);
+    return {
+      gains: live.map((c) => c.gain.gain.value.toFixed(3)).sort(),
+      loudness: window.mossbury.state().sounding.map((x) => Math.fround(x.loudness).toFixed(3)).sort(),
+      loops: live.filter((c) => c.src.loop).length,
+    };
+  });
+  check(JSON.stringify(audio.gains) === JSON.stringify(audio.loudness) && audio.loops >= 1,
+    `each sound's gain is its loudness and the music loops (${JSON.stringify(audio)})`);
   const offers = await page.evaluate(() => window.offers);
   check(offers.fullScreen === 1 && offers.landscape === 1,
     `the first touch offers full screen and landscape (${JSON.stringify(offers)})`);
