@@ -1,0 +1,306 @@
+// One game tick at Level 1's busiest moment against drawing one frame of it, and a whole
+// level played by its bot without a window, in game time per wall time.
+//
+// The busiest moment is found, not guessed: the bot plays the whole level once while each
+// tick is timed, and the wish whose ticks cost most on average is the one measured. Each
+// repetition then plays a fresh game to the start of that wish and times the next
+// kTicks ticks (the bot goes on playing, untimed) or the frames drawn after them.
+// The autoplay figure is the driver's `autoplay` loop (a bot decision, a tick) run here,
+// where the ticks can be counted.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/app/headless_app.h"
+#include "engine/art/art_library.h"
+#include "engine/render/cairo_backend.h"
+#include "engine/render/composing_painter.h"
+#include "game/Container_Mossbury.h"
+#include "game/Mossbury.h"
+#include "game/script_bindings.h"
+#include "host/game_art.h"
+#include "levels/framework/LevelTiming.h"
+#include "levels/framework/Level_Mossbury.h"
+#include "levels/level1/Step1_Mossbury.h"
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kTicks = 240;          // 10 s of play at 24 ticks a second
+constexpr int kLevelTicks = 200000;  // the bot's allowance for the whole level
+
+bool loadArtOnce() {
+    static int state = 0;  // 0 not tried, 1 loaded, 2 failed
+    if (state == 0) {
+        std::string error;
+        state = loadGameArt(error) ? 1 : 2;
+        if (state == 2) std::fprintf(stderr, "bench_game: %s\n", error.c_str());
+        for (const auto& e : bindGameScripts()) std::fprintf(stderr, "bench_game: %s\n", e.c_str());
+    }
+    return state == 1;
+}
+
+// The game as the module runs it, without a window: menu, tutorial page, level 1.
+class Game {
+public:
+    explicit Game(int levelNumber = 1) {
+        Mossbury::resetSharedState();
+        Mossbury::currentLevel = levelNumber;
+        LevelTiming::timed = false;
+        root_ = app_.stage().add(std::make_unique<Mossbury>());
+        root_->Main();
+        app_.tick();
+        pressOn("BtnPlay");
+        for (int i = 0; i < 200 && root_->shownScreen() != "tutorial"; ++i) app_.tick();
+        app_.tick(30);
+        pressOn("btnStart");
+        for (int i = 0; i < 200 && !step_(); ++i) app_.tick();
+    }
+    ~Game() {
+        app_.stage().detachFromPointer();
+        app_.stage().dropChild(root_);
+        engine::freeDroppedObjects();
+        Mossbury::resetSharedState();
+    }
+
+    Step_Mossbury* step_() const {
+        auto* c = root_->levelContainer();
+        return c ? c->step : nullptr;
+    }
+    Step1_Mossbury* level() const { return dynamic_cast<Step1_Mossbury*>(step_()); }
+    // Whether the shown level is up to its level-up pop-up.
+    bool poppedUp() const {
+        auto* l = dynamic_cast<Level_Mossbury*>(step_());
+        return l && l->levelPop;
+    }
+    // The driver's autoplay: a bot decision, then a tick, until the bot is done.
+    long autoplay() {
+        long ticks = 0;
+        for (auto* s = step_(); s && ticks < kLevelTicks && s->autoplayStep(); s = step_()) {
+            app_.tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+    std::string wish() const { return level() ? level()->nextAction : std::string(); }
+    bool finished() const { return !level() || level()->levelPop; }
+    // The bot's decision (untimed by the callers), then one tick, timed.
+    double step() {
+        if (level()) level()->autoplayStep();
+        auto t0 = Clock::now();
+        app_.tick();
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    bool playTo(const std::string& wish) {
+        for (int i = 0; i < kLevelTicks && !finished(); ++i) {
+            if (this->wish() == wish) return true;
+            step();
+        }
+        return this->wish() == wish;
+    }
+    engine::Stage& stage() { return app_.stage(); }
+
+private:
+    void pressOn(const char* name) {
+        for (int i = root_->numChildren() - 1; i >= 0; --i) {
+            auto* c = root_->childAt(i)->asContainer();
+            engine::DisplayObject* o = c ? c->find(name) : nullptr;
+            if (!o) continue;
+            engine::Rect b = o->boundsIn(nullptr);
+            app_.stage().pointerDown(b.x + b.w / 2, b.y + b.h / 2);
+            app_.stage().pointerUp(b.x + b.w / 2, b.y + b.h / 2);
+            return;
+        }
+    }
+
+    engine::HeadlessApp app_;
+    Mossbury* root_ = nullptr;
+};
+
+struct Busiest {
+    std::string wish;
+    double meanTickMs = 0;
+    long levelTicks = 0;
+    bool finished = false;
+};
+
+const Busiest& busiest() {
+    static Busiest b = [] {
+        Busiest out;
+        if (!loadArtOnce()) return out;
+        Game g;
+        if (!g.level()) return out;
+        std::map<std::string, std::pair<double, long>> cost;  // wish -> seconds, ticks
+        for (; out.levelTicks < kLevelTicks && !g.finished(); ++out.levelTicks) {
+            std::string w = g.wish();
+            auto& c = cost[w];
+            c.first += g.step();
+            ++c.second;
+        }
+        out.finished = g.finished();
+        for (auto& [w, c] : cost) {
+            if (c.second < kTicks / 4) continue;  // too short a moment to time steadily
+            double ms = c.first / double(c.second) * 1e3;
+            if (ms > out.meanTickMs) out = {w, ms, out.levelTicks, out.finished};
+        }
+        return out;
+    }();
+    return b;
+}
+
+void tickAtBusiest(benchmark::State& st) {
+    const Busiest& b = busiest();
+    if (b.wish.empty()) return st.SkipWithError("level 1 could not be played");
+    Game g;
+    if (!g.playTo(b.wish)) return st.SkipWithError(("the bot did not reach " + b.wish).c_str());
+    for (auto _ : st) st.SetIterationTime(g.step());
+    st.SetLabel(b.wish);
+}
+
+void frameAtBusiest(benchmark::State& st) {
+    const Busiest& b = busiest();
+    if (b.wish.empty()) return st.SkipWithError("level 1 could not be played");
+    Game g;
+    if (!g.playTo(b.wish)) return st.SkipWithError(("the bot did not reach " + b.wish).c_str());
+    engine::Image target(800, 480);
+    engine::RasterCache cache;
+    cache.setWindowScale(1);
+    auto draw = [&] {
+        auto t0 = Clock::now();
+        engine::CairoCompositor out(target);
+        out.clear(0xFFFFFFFFu);
+        engine::ComposingPainter p(cache, out);
+        engine::paintTree(g.stage(), p, engine::Matrix());
+        out.flush();
+        cache.endFrame();
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    draw();  // the first frame fills the cache, as the level's first frame did
+    for (auto _ : st) {
+        g.step();
+        st.SetIterationTime(draw());
+    }
+    st.SetLabel(b.wish);
+}
+
+// A whole level from its first tick to the level-up pop-up; one play a repetition.
+void autoplayLevel(benchmark::State& st) {
+    if (!loadArtOnce()) return st.SkipWithError("the art did not load");
+    const int levelNumber = int(st.range(0));
+    double gameSeconds = 0, wallSeconds = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto g = std::make_unique<Game>(levelNumber);
+        if (!g->step_()) {
+            st.ResumeTiming();
+            return st.SkipWithError("the level did not start");
+        }
+        st.ResumeTiming();
+        auto t0 = Clock::now();
+        long ticks = g->autoplay();
+        const double rate = g->stage().tickRate();
+        double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        st.SetIterationTime(wall);
+        st.PauseTiming();
+        bool done = g->poppedUp();
+        g.reset();
+        st.ResumeTiming();
+        if (!done)
+            return st.SkipWithError(ticks == 0 ? "no level bot yet" : "the bot did not reach the level-up pop-up");
+        gameSeconds += double(ticks) / rate;
+        wallSeconds += wall;
+    }
+    st.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    st.counters["x_realtime"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+}
+
+BENCHMARK(autoplayLevel)->Name("autoplay")->ArgName("level")->DenseRange(1, 4)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(tickAtBusiest)->Name("level1_tick")->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(frameAtBusiest)->Name("level1_frame")->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's time and counters (the median when repeated), and why any failed.
+class Summary : public benchmark::ConsoleReporter {
+public:
+    struct Figure {
+        double time = 0;
+        std::map<std::string, double> counters;
+    };
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (auto& r : runs) {
+            std::string name = r.run_name.str();
+            if (r.error_occurred) {
+                errors[name] = r.error_message;
+                continue;
+            }
+            bool med = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (!med && r.run_type != Run::RT_Iteration) continue;
+            Figure f{r.GetAdjustedRealTime(), {}};
+            for (auto& [k, c] : r.counters) f.counters[k] = c.value;
+            (med ? median : last)[name] = f;
+        }
+    }
+    // The figure of the first benchmark whose name starts with `n`; null if none ran.
+    const Figure* find(const std::string& n) const {
+        for (auto* m : {&median, &last})
+            for (auto& [k, v] : *m)
+                if (k.rfind(n, 0) == 0) return &v;
+        return nullptr;
+    }
+    std::string error(const std::string& n) const {
+        for (auto& [k, v] : errors)
+            if (k.rfind(n, 0) == 0) return v;
+        return "";
+    }
+
+private:
+    std::map<std::string, Figure> median, last;
+    std::map<std::string, std::string> errors;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const Busiest& b = busiest();
+    if (b.wish.empty()) std::printf("level 1 could not be started\n");
+    else
+        std::printf("level 1 played through by the bot in %ld ticks (%s); busiest wish \"%s\", %.3f ms a tick\n",
+                    b.levelTicks, b.finished ? "reached its level-up pop-up" : "did NOT reach its level-up pop-up",
+                    b.wish.c_str(), b.meanTickMs);
+    Summary s;
+    benchmark::RunSpecifiedBenchmarks(&s);
+    benchmark::Shutdown();
+    std::printf("\n");
+    const auto* tick = s.find("level1_tick");
+    const auto* frame = s.find("level1_frame");
+    if (tick && frame && frame->time > 0) {
+        double pct = tick->time / frame->time * 100;
+        std::printf("tick/frame: level 1 at \"%s\": tick %.1f us, frame %.1f us: the tick is %.1f %% of the frame "
+                    "(goal < 5 %%): %s\n",
+                    b.wish.c_str(), tick->time, frame->time, pct, pct < 5 ? "met" : "NOT met");
+    } else {
+        std::printf("tick/frame: not measured (%s)\n", s.error("level1_").c_str());
+    }
+    for (int level = 1; level <= 4; ++level) {
+        std::string name = "autoplay/level:" + std::to_string(level);
+        const auto* f = s.find(name);
+        if (!f) {
+            std::string why = s.error(name);
+            std::printf("autoplay level %d: not measured: %s\n", level, why.empty() ? "not run" : why.c_str());
+            continue;
+        }
+        double x = f->counters.count("x_realtime") ? f->counters.at("x_realtime") : 0;
+        double game = f->counters.count("game_s") ? f->counters.at("game_s") : 0;
+        std::printf("autoplay level %d: %.1f s of play in %.2f ms: %.0fx real time (goal >= 5000x): %s\n", level,
+                    game, f->time, x, x >= 5000 ? "met" : "NOT met");
+    }
+    return 0;
+}
