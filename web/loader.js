@@ -16,8 +16,21 @@
     document.documentElement.classList.add('failed');
   }
 
+  if (location.protocol === 'file:') {
+    fail('Mossbury needs a web server: serve this folder over http (for example with ' +
+         '"python3 -m http.server") and open it through http://');
+    return;
+  }
+
+  // A fetch that fails names its file.
+  function get(path) {
+    return fetch(path).catch(function (e) {
+      throw new Error(path + ': ' + (e && e.message ? e.message : e));
+    });
+  }
+
   function fetchBytes(path) {
-    return fetch(path).then(function (r) {
+    return get(path).then(function (r) {
       if (!r.ok) throw new Error(path + ': HTTP ' + r.status);
       return r.arrayBuffer();
     }).then(function (b) { return new Uint8Array(b); });
@@ -48,7 +61,7 @@
   });
 
   var pending = new Map();
-  var manifest = fetch(program + '-files.json').then(function (r) {
+  var manifest = get(program + '-files.json').then(function (r) {
     if (!r.ok) throw new Error(program + '-files.json: HTTP ' + r.status);
     return r.json();
   });
