@@ -46,6 +46,12 @@ const char* const kTestArt = R"JSON({
      {"draw": [{"rect": [-30, -30, 60, 60], "fill": "#4080C0"}]}]},
   "TLLogo_Mossbury": {"stops": [1], "children": [{"name": "btnLogo", "symbol": "Box"}]},
   "Smiley": {"frames": 4, "stops": [1, 2, 3, 4]},
+  "GameLink": {"stops": [1], "mouseChildren": false, "children": [
+     {"draw": [{"rect": [-30, -30, 60, 60], "fill": "#40C080"}]}]},
+  "LinkRow": {"children": [
+     {"name": "gameLink1", "symbol": "GameLink", "x": -70},
+     {"name": "gameLink2", "symbol": "GameLink"},
+     {"name": "zippakid", "symbol": "Box", "x": 70}]},
   "Toggles": {"children": []},
   "Welcome_Mossbury": {"frames": 2, "stops": [1, 2], "children": [
      {"draw": [{"rect": [0, 0, 800, 480], "fill": "#FFF4E0"}]},
@@ -83,7 +89,7 @@ const char* const kTestArt = R"JSON({
      {"name": "BtnPlayAgain", "symbol": "Box", "x": 300, "y": 350},
      {"name": "btnClose", "symbol": "Box", "x": 500, "y": 350},
      {"name": "BtnMoreGame", "symbol": "MoreGames", "x": 600, "y": 350},
-     {"name": "imgLinks", "symbol": "Box", "x": 700, "y": 350},
+     {"name": "imgLinks", "symbol": "LinkRow", "x": 400, "y": 430},
      {"name": "soundBn", "symbol": "SoundSymbol_Mossbury", "x": 100, "y": 420},
      {"name": "soundBnEffects", "symbol": "SoundSymbol1_Mossbury", "x": 200, "y": 420}]},
   "YouLose_Mossbury": {"frames": 2, "stops": [1, 2], "children": [
@@ -93,7 +99,7 @@ const char* const kTestArt = R"JSON({
      {"name": "BtnPlayAgain", "symbol": "Box", "x": 300, "y": 350},
      {"name": "btnClose", "symbol": "Box", "x": 500, "y": 350},
      {"name": "BtnMoreGame", "symbol": "MoreGames", "x": 600, "y": 350},
-     {"name": "imgLinks", "symbol": "Box", "x": 700, "y": 350},
+     {"name": "imgLinks", "symbol": "LinkRow", "x": 400, "y": 430},
      {"name": "soundBn", "symbol": "SoundSymbol_Mossbury", "x": 100, "y": 420},
      {"name": "soundBnEffects", "symbol": "SoundSymbol1_Mossbury", "x": 200, "y": 420}]},
   "PauseScreen_Mossbury": {"children": [

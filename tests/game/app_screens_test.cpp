@@ -191,4 +191,24 @@ TEST_F(AppTest, LinkControlsOpenTheirPagesOnceShown) {
     EXPECT_EQ(app.services().openedUrls[1], "https://example.org/mossbury/family/") << "MRWLogo";
 }
 
+TEST_F(AppTest, ResultLinkRowOpensEachButtonsGame) {
+    Mossbury::isOutGoingLinks = true;
+    start();
+    click("BtnPlay");
+    click("btnStart");
+    root->endLevel(0);
+    ASSERT_EQ(root->shownScreen(), "lose");
+    ASSERT_TRUE(find("imgLinks")->visible);
+    click("imgLinks.gameLink1");
+    click("imgLinks.gameLink2");
+    click("imgLinks.zippakid");  // acts on the press
+    root->setPortal("APPS");  // the second game has no page on that store
+    click("imgLinks.gameLink2");
+    EXPECT_EQ(app.services().openedUrls,
+              (std::vector<std::string>{"https://example.org/mossbury/store/android/game002",
+                                        "https://example.org/mossbury/store/android/game003",
+                                        "https://example.org/mossbury/store/android/maker",
+                                        "https://example.org/mossbury/store/ios/maker"}));
+}
+
 }  // namespace
