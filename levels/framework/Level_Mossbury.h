@@ -246,6 +246,7 @@ private:
     engine::Point press_;
     int clockTicks_ = 0;
     bool finalStarted_ = false;
+    bool left_ = false;  // gameOver has handed the level back to the root
     std::map<std::string, engine::WeakRef<engine::DisplayObject>> found_;
     std::map<std::string, std::function<std::string()>> fields_;
     engine::WeakRef<engine::DisplayObject> tweenTarget_;

@@ -62,11 +62,15 @@ void Level_Mossbury::calculateStar() {
 void Level_Mossbury::gameOver(int n) {
     showMouse();
     Mossbury* r = root();
-    if (!r) return;
+    // The pop-up stays on screen while the next page comes in: a second Next must not skip
+    // a level.
+    if (!r || left_) return;
     if (n == 1) {
+        left_ = true;
         stopAllSoundEffects();
         r->endLevel(1);
     } else if (n == 0) {
+        left_ = true;
         stopAllSoundEffects();
         Mossbury::totalScore(params.level) = gameScore;
         if (params.endGameAtLevelUp) endGame = true;

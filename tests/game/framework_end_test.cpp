@@ -55,6 +55,12 @@ TEST_F(FrameworkEnd, PlayedThroughTheLevelUpShowsScoreBonusAndRatingAndNextLeads
         EXPECT_EQ(starts(SC::SOUND_CLICK), clicks);
         EXPECT_EQ(Mossbury::currentLevel, 2);
         EXPECT_EQ(root->shownScreen(), "tutorial");
+
+        // The pop-up is still there while the next page comes in; pressing Next again
+        // must not skip a level.
+        tick(5);
+        press("levelUp.scoreBox.btnNext");
+        EXPECT_EQ(Mossbury::currentLevel, 2);
     }
 }
 
