@@ -129,23 +129,30 @@ EM_JS(int, mbp_init, (const char* canvasId), {
     return 1;
 });
 
-// Sizes the canvas to the page (device pixels) and clears it white; out: width, height.
-EM_JS(void, mbp_frame_begin, (int* out), {
+// Sizes the canvas to the page in device pixels; out: width, height. Returns 1 if the size
+// changed (which also empties the canvas).
+EM_JS(int, mbp_fit, (int* out), {
     var cv = Module.mb.page;
     var dpr = window.devicePixelRatio || 1;
     var w = Math.max(1, Math.round(cv.clientWidth * dpr));
     var h = Math.max(1, Math.round(cv.clientHeight * dpr));
-    if (cv.width !== w || cv.height !== h) {
+    var changed = cv.width !== w || cv.height !== h;
+    if (changed) {
         cv.width = w;
         cv.height = h;
     }
+    HEAP32[out >> 2] = w;
+    HEAP32[(out >> 2) + 1] = h;
+    return changed ? 1 : 0;
+});
+
+EM_JS(void, mbp_clear, (), {
+    var cv = Module.mb.page;
     var x = cv.mbCtx;
     x.setTransform(1, 0, 0, 1, 0, 0);
     x.globalAlpha = 1;
     x.fillStyle = '#ffffff';
-    x.fillRect(0, 0, w, h);
-    HEAP32[out >> 2] = w;
-    HEAP32[(out >> 2) + 1] = h;
+    x.fillRect(0, 0, cv.width, cv.height);
 });
 
 EM_JS(void, mbp_frame_end, (int presses), {
@@ -188,6 +195,9 @@ struct Loop {
     TickClock clock;
     double last = -1;  // ms
     bool active = true, done = false;
+    // Nothing changes the picture but a tick, an input or the canvas's size: frames without
+    // any of them are not drawn again (the page keeps the last one).
+    bool dirty = true;
 
     void setActive(bool on) {
         if (on == active) return;
@@ -202,6 +212,7 @@ struct Loop {
         }
         clock.reset();
         last = -1;
+        dirty = true;
     }
 
     Point toStage(double x, double y) const {
@@ -213,9 +224,8 @@ struct Loop {
         mbp_cursor(!show ? 2 : stage.pointerOverButton() ? 1 : 0);
     }
 
-    void draw() {
-        int size[2] = {1, 1};
-        mbp_frame_begin(size);
+    void draw(const int size[2]) {
+        mbp_clear();
         double sx = double(size[0]) / stage.width(), sy = double(size[1]) / stage.height();
         // Rasters follow the canvas's scale so they stay sharp at any size.
         rasters.setWindowScale(std::max(sx, sy));
@@ -244,7 +254,11 @@ struct Loop {
         for (int i = 0; i < due && !services.exited(); ++i) stage.tick();
         if (services.exited()) return finish();
         updateCursor();
-        draw();
+        int size[2] = {1, 1};
+        if (mbp_fit(size) || due > 0) dirty = true;
+        if (!dirty) return;
+        dirty = false;
+        draw(size);
     }
 };
 
@@ -280,13 +294,16 @@ EMSCRIPTEN_KEEPALIVE void mossbury_web_pointer(int kind, double x, double y, int
     auto& l = *engine::theLoop;
     auto src = touch ? WebInput::Source::Touch : WebInput::Source::Mouse;
     engine::Point p = l.toStage(x, y);
+    l.dirty = true;
     if (kind == 0) l.input.down(src, p);
     else if (kind == 1) l.input.move(src, p);
     else l.input.up(src, p);
 }
 
 EMSCRIPTEN_KEEPALIVE void mossbury_web_back() {
-    if (engine::theLoop && !engine::theLoop->done) engine::theLoop->input.back();
+    if (!engine::theLoop || engine::theLoop->done) return;
+    engine::theLoop->dirty = true;
+    engine::theLoop->input.back();
 }
 
 EMSCRIPTEN_KEEPALIVE void mossbury_web_visible(int visible) {
