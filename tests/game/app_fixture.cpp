@@ -110,7 +110,7 @@ const char* const kTestArt = R"JSON({
   "ExitScreen_Mossbury": {"stops": [1], "children": [
      {"name": "blackPatch", "x": 400, "y": 240, "draw": [{"rect": [-400, -240, 800, 480], "fill": "#000000"}]},
      {"name": "exitpopup", "symbol": "Panel", "x": 400, "y": 265}]},
-  "Wheel": {"frames": 8},
+  "Wheel": {"frames": 8, "children": [{"draw": [{"rect": [-20, -20, 40, 40], "fill": "#C03030"}]}]},
   "Cart": {"frames": 8, "children": [{"name": "wheel", "symbol": "Wheel"}]},
   "Step1_Mossbury": {"frames": 3, "children": [
      {"draw": [{"rect": [0, 0, 800, 480], "fill": "#80C080"}]},

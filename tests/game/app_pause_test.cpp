@@ -42,6 +42,25 @@ TEST_F(PauseTest, DeactivationPausesOnceOverOneStillPicture) {
     EXPECT_TRUE(musicSounding(SC::MUSIC_INGAME1)) << "the music goes on, silent";
 }
 
+TEST_F(PauseTest, StillPictureHoldsTheLevelAsItWasWhenPaused) {
+    engine::DisplayObject* spinner = find("spinner");
+    ASSERT_NE(spinner, nullptr);
+    spinner->x = 100;
+    root->pauseGame();
+    auto* picture = dynamic_cast<engine::Bitmap*>(root->pause()->childAt(0));
+    ASSERT_NE(picture, nullptr);
+    auto at = [&](int x) { return picture->image->at(x, 240); };
+    const uint32_t wheel = at(100), ground = at(250);
+    ASSERT_NE(wheel, ground);
+    spinner->x = 250;
+    ticks(5);
+    EXPECT_EQ(at(100), wheel) << "the level moves on beneath its picture";
+    EXPECT_EQ(at(250), ground);
+    root->pauseGame();  // the second call of a double pause draws the level again
+    EXPECT_EQ(at(250), wheel);
+    EXPECT_EQ(snapshots(), 1);
+}
+
 TEST_F(PauseTest, RegainingFocusStaysSilentUntilResumed) {
     app.deactivate();
     app.activate();
