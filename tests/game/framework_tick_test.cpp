@@ -51,6 +51,37 @@ TEST_F(FrameworkTick, OpeningDelayRunsBeforeOrAfterTheBarByLevel) {
     }
 }
 
+TEST_F(FrameworkTick, AfterTheEndTheTickStopsWhereTheLevelSays) {
+    // Levels 2 to 4 stop right after the score text once the level has ended; Level 1 goes
+    // on past the pause button while only `endGame` is set (the lose path), and stops there
+    // once the pop-up is up.
+    struct Case {
+        const char* level;
+        bool stopsOnEnd, stopsOnLevelPop;
+        bool endGame, levelPop;
+        bool pauseButtonReset, barRuns;
+    };
+    for (Case c : {Case{"2-4", true, false, true, false, false, false},
+                   Case{"2-4", true, false, false, true, false, false},
+                   Case{"1", false, true, true, false, true, true},
+                   Case{"1", false, true, true, true, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << " endGame " << c.endGame
+                                          << " levelPop " << c.levelPop);
+        LevelParams p = TestLevel_Mossbury::defaults();
+        p.tickStopsOnEnd = c.stopsOnEnd;
+        p.tickStopsOnLevelPop = c.stopsOnLevelPop;
+        rebuild(p);
+        clip("btnPause").gotoAndStop(2);
+        level->updateScoreBar();
+        level->endGame = c.endGame;
+        level->levelPop = c.levelPop;
+        tick();
+        EXPECT_EQ(textOf("scorePanel.scoreText"), "100");
+        EXPECT_EQ(clip("btnPause").currentFrame(), c.pauseButtonReset ? 1 : 2);
+        EXPECT_EQ(level->timeCounter1, c.barRuns ? 1 : 0);
+    }
+}
+
 TEST_F(FrameworkTick, MoodClockRunsAfterTheBubbleCountdown) {
     // Showing the bubble resets the clock (as some levels do); the clock then counts that
     // same tick, so it stands at 1, not 0, after it.
