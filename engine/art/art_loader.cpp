@@ -169,8 +169,9 @@ std::shared_ptr<ClipDef> ArtLoader::buildSymbol(const std::string& name, const S
         const Json none = Json::object();
         const Json& poses = j.contains("poses") ? artjson::objectAt(j, "poses", w) : none;
         for (auto& [part, list] : poses.items()) {
+            const std::string& name = part;  // clang 14 cannot capture a structured binding
             bool found = std::any_of(r->parts.begin(), r->parts.end(),
-                                     [&](auto& p) { return p.child.name == part; });
+                                     [&](auto& p) { return p.child.name == name; });
             if (!found) w.fail("poses: rig " + inQuotes(rigName) + " has no part " + inQuotes(part));
             if (!list.is_array()) w.fail("poses: " + inQuotes(part) + " must be a list of keys");
         }
