@@ -30,6 +30,17 @@ TEST_F(Level1Test, AnIdleBabyAtTheDoorGrowsRestlessEveryEightyTicks) {
     }
 }
 
+TEST_F(Level1Test, AfterTheCalendarSheCriesWithoutMoodStepsUntilLifted) {
+    startLevel();
+    ASSERT_TRUE(playUntil([&] { return level()->nextAction == "wantCar" && label("bubble") == "canAct"; }));
+    tick(400);  // five mood periods
+    EXPECT_EQ(label("baby1"), "crying4");
+    EXPECT_TRUE(sounding(SC::SOUND_CRY));
+    press("baby1");
+    ASSERT_TRUE(level()->carrying("Dbaby"));
+    EXPECT_FALSE(sounding(SC::SOUND_CRY));
+}
+
 // While she is busy a miss still flies back with its drop sound, but costs nothing.
 struct BusyCase {
     const char* name;
