@@ -130,6 +130,8 @@ private:
     void endWaiting();
 
     // level1_bot.cpp
+    void botRub();
+    int botRubTurn_ = 0;
     bool botPressOn(const std::string& path);
     bool botMoveOver(const std::string& path);
     bool botPoint(const std::string& path, engine::Point& at);

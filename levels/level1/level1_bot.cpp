@@ -55,14 +55,7 @@ const Plan* planFor(const std::string& wish) {
 bool Step1_Mossbury::botStep() {
     if (t1 && t1->running()) return true;  // a snap-back flies: wait
     if (nextAction == "moveHand") {
-        if (!wishReady("moveHand") || carryingAny()) return true;
-        // One pass over each spot not yet started, then keep rubbing until all have ended.
-        for (const char* spot : kRubHotspots) {
-            std::string inner = std::string("baby1.mc.p") + spot[1];
-            if (has(inner) && clip(inner).currentFrame() == 1) return botMoveOver(spot), true;
-        }
-        static int turn = 0;
-        botMoveOver(kRubHotspots[turn++ % 2]);
+        if (wishReady("moveHand") && !carryingAny()) botRub();
         return true;
     }
     const Plan* plan = planFor(nextAction);
@@ -85,6 +78,18 @@ bool Step1_Mossbury::botStep() {
     return true;
 }
 
+// One pass over each spot not yet started, then back and forth until all have ended.
+void Step1_Mossbury::botRub() {
+    for (const char* hotspot : kRubHotspots) {
+        std::string spot = std::string("baby1.mc.p") + hotspot[1];
+        if (has(spot) && clip(spot).currentFrame() == 1) {
+            botMoveOver(hotspot);
+            return;
+        }
+    }
+    botMoveOver(kRubHotspots[botRubTurn_++ % 2]);
+}
+
 // A point on the object's shape where a press reaches the object itself; failing that, any
 // point on its shape (drop targets that take no presses are hit-tested, not picked).
 bool Step1_Mossbury::botPoint(const std::string& path, engine::Point& at) {
@@ -104,11 +109,16 @@ bool Step1_Mossbury::botPoint(const std::string& path, engine::Point& at) {
     std::stable_sort(points.begin(), points.end(), [&](engine::Point a, engine::Point c) {
         return std::hypot(a.x - centre.x, a.y - centre.y) < std::hypot(c.x - centre.x, c.y - centre.y);
     });
-    for (auto& p : points)
-        if (s->pick(p.x, p.y) == &o) return at = p, true;
-    for (auto& p : points)
-        if (o.hitTestPoint(p.x, p.y, true)) return at = p, true;
-    return false;
+    auto firstWhere = [&](auto&& good) {
+        for (auto& p : points)
+            if (good(p)) {
+                at = p;
+                return true;
+            }
+        return false;
+    };
+    return firstWhere([&](engine::Point p) { return s->pick(p.x, p.y) == &o; }) ||
+           firstWhere([&](engine::Point p) { return o.hitTestPoint(p.x, p.y, true); });
 }
 
 bool Step1_Mossbury::botPressOn(const std::string& path) {
