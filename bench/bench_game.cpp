@@ -18,6 +18,7 @@
 
 #include "engine/app/headless_app.h"
 #include "engine/art/art_library.h"
+#include "engine/platform/random.h"
 #include "engine/render/cairo_backend.h"
 #include "engine/render/composing_painter.h"
 #include "game/Container_Mossbury.h"
@@ -50,6 +51,7 @@ bool loadArtOnce() {
 class Game {
 public:
     explicit Game(int levelNumber = 1) {
+        engine::seedRandom(1);  // the driver's default seed: the same play as `mossbury-play`
         Mossbury::resetSharedState();
         Mossbury::currentLevel = levelNumber;
         LevelTiming::timed = false;
@@ -128,6 +130,7 @@ struct Busiest {
     double meanTickMs = 0;
     long levelTicks = 0;
     bool finished = false;
+    std::string lastWish;  // where the bot was when the play ended
 };
 
 const Busiest& busiest() {
@@ -144,10 +147,11 @@ const Busiest& busiest() {
             ++c.second;
         }
         out.finished = g.finished();
+        out.lastWish = g.wish();
         for (auto& [w, c] : cost) {
             if (c.second < kTicks / 4) continue;  // too short a moment to time steadily
             double ms = c.first / double(c.second) * 1e3;
-            if (ms > out.meanTickMs) out = {w, ms, out.levelTicks, out.finished};
+            if (ms > out.meanTickMs) out.wish = w, out.meanTickMs = ms;
         }
         return out;
     }();
@@ -272,9 +276,9 @@ int main(int argc, char** argv) {
     const Busiest& b = busiest();
     if (b.wish.empty()) std::printf("level 1 could not be started\n");
     else
-        std::printf("level 1 played through by the bot in %ld ticks (%s); busiest wish \"%s\", %.3f ms a tick\n",
-                    b.levelTicks, b.finished ? "reached its level-up pop-up" : "did NOT reach its level-up pop-up",
-                    b.wish.c_str(), b.meanTickMs);
+        std::printf("level 1 played by the bot for %ld ticks (%s%s); busiest wish \"%s\", %.3f ms a tick\n",
+                    b.levelTicks, b.finished ? "reached its level-up pop-up" : "did NOT reach its level-up pop-up, stuck at ",
+                    b.finished ? "" : ("\"" + b.lastWish + "\"").c_str(), b.wish.c_str(), b.meanTickMs);
     Summary s;
     benchmark::RunSpecifiedBenchmarks(&s);
     benchmark::Shutdown();
