@@ -2,6 +2,8 @@
 // what must be carried, under which wish, on what, with which gate.
 #include "levels/level1/Step1_Mossbury.h"
 
+#include <cmath>
+
 #include "audio/SoundController_Mossbury.h"
 #include "levels/level1/level1_scripts.h"
 
@@ -196,6 +198,21 @@ void Step1_Mossbury::checkTaps() {
         (this->*t.act)();
         return;
     }
+}
+
+void Step1_Mossbury::onEnter(engine::Event& e) {
+    Level_Mossbury::onEnter(e);
+    keepWishPictureReadable();
+}
+
+// At the breakfast chair the bubble is mirrored to point at Tilly from the other side; the
+// picture inside it is turned back so an apple or a bottle reads the right way round. The
+// bubble's pop-in sets the picture's scale on every frame, so this follows it each tick.
+void Step1_Mossbury::keepWishPictureReadable() {
+    engine::DisplayObject& bubble = obj("bubble");
+    engine::DisplayObject& picture = obj("bubble.hint");
+    double size = std::abs(picture.scaleX);
+    picture.scaleX = bubble.scaleX < 0 ? -size : size;
 }
 
 void Step1_Mossbury::storyTimers() {

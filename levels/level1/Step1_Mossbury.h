@@ -16,6 +16,7 @@ public:
 
     void init() override;
     void onMove(engine::Event& e) override;
+    void onEnter(engine::Event& e) override;
 
     // Story steps and hints.
     void setScreen();
@@ -118,6 +119,7 @@ protected:
     bool botStep() override;
 
 private:
+    void keepWishPictureReadable();
     // level1_tables.cpp
     static LevelParams values();
     void fillTables();

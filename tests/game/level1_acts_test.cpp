@@ -136,4 +136,16 @@ TEST_F(Level1Test, TheBathAndTheLidAreShownByTheHintHandAlone) {
     }
 }
 
+TEST_F(Level1Test, WishPicturesReadTheRightWayRoundInTheMirroredBubble) {
+    startLevel();
+    // Before the chair the bubble is upright; at the chair it is mirrored towards Tilly.
+    for (const char* wish : {"wantPowder", "wantBip", "wantEgg"}) {
+        ASSERT_TRUE(playToWish(wish)) << wish;
+        ASSERT_TRUE(untilCanAct()) << wish;
+        engine::Matrix m = clip("bubble.hint").worldMatrix();
+        EXPECT_GT(m.a, 0) << wish << ": the picture is drawn mirrored";
+    }
+    EXPECT_LT(clip("bubble").scaleX, 0) << "the breakfast bubble is the mirrored one";
+}
+
 }  // namespace
