@@ -1,5 +1,7 @@
 // The whole app as the device starts it: the host with its preloader, then the game module.
 #ifdef MOSSBURY_PLAY_HAS_HOST
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/app/runtime.h"
@@ -53,10 +55,24 @@ public:
         return "";
     }
 
-    std::string autoplay(int maxTicks) override {
+    std::string autoplay(int maxTicks) override { return play(maxTicks, nullptr); }
+
+    std::string playTo(const std::string& field, const std::string& value, int maxTicks) override {
+        return play(maxTicks, [&](GameProbe& p) {
+            std::string v;
+            return p.field(field, v) && v == value;
+        });
+    }
+
+    std::string invariants() override;
+
+private:
+    // The bot plays until the level-up pop-up, or until `reached` holds.
+    std::string play(int maxTicks, const std::function<bool(GameProbe&)>& reached) {
         GameProbe* p = host_->probe();
         if (!p) return "autoplay: the game is not loaded";
         for (int t = 0; t < maxTicks && !exited(); ++t) {
+            if (reached && reached(*p)) return "";
             // A paused level is resumed first, as a player would with the pause screen's play.
             std::string paused;
             if (p->field("Paused", paused) && paused == "true") {
@@ -75,13 +91,11 @@ public:
             }
             app().tick();
         }
+        if (reached) return "playto: not reached in " + std::to_string(maxTicks) + " ticks";
         return "autoplay: the level did not reach its level-up pop-up in " + std::to_string(maxTicks) +
                " ticks";
     }
 
-    std::string invariants() override;
-
-private:
     std::string preloaderState() const {
         nlohmann::json s = {{"screen", "preloader"}, {"overlays", nlohmann::json::array()},
                             {"gameState", ""}, {"hostGameState", host_->GameState},

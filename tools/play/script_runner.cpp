@@ -164,6 +164,11 @@ struct Runner {
             out << a[1] << "=" << v << "\n";
             return true;
         }
+        if (c == "playto") {
+            long max = 200000;
+            if (!needArgs(a, 2, 3) || (a.size() == 4 && !parseCount(a[3], max))) return false;
+            return game(s.playTo(a[1], a[2], static_cast<int>(max)));
+        }
         if (c == "autoplay") {
             long max = 200000;
             if (!needArgs(a, 0, 1) || (a.size() == 2 && !parseCount(a[1], max))) return false;

@@ -21,6 +21,11 @@ public:
         return "field needs the game";
     }
     virtual std::string autoplay(int maxTicks) { (void)maxTicks; return "autoplay needs the game"; }
+    // The level's bot plays until a field shows a value (screenshots of a chapter, debugging).
+    virtual std::string playTo(const std::string& field, const std::string& value, int maxTicks) {
+        (void)field; (void)value; (void)maxTicks;
+        return "playto needs the game";
+    }
     bool exited() { return app_.services().exited(); }
     // The invariants the random player checks after every event; "" when they hold.
     virtual std::string invariants() { return ""; }
