@@ -1,5 +1,8 @@
 // The end of a level: the level-up pop-up, its Next button, effects after the end, and the
 // running clock's lose path. These run under the game root.
+#include <cmath>
+#include <random>
+
 #include "levels/framework/LevelTiming.h"
 #include "tests/game/framework_fixture.h"
 
@@ -61,6 +64,34 @@ TEST_F(FrameworkEnd, PlayedThroughTheLevelUpShowsScoreBonusAndRatingAndNextLeads
         tick(5);
         press("levelUp.scoreBox.btnNext");
         EXPECT_EQ(Mossbury::currentLevel, 2);
+    }
+}
+
+TEST_F(FrameworkEnd, StrayPressesMovesAndPausesNeverLockTheLevel) {
+    // A hand that presses and moves anywhere but on the pause button (its pause screen would
+    // cover everything), and pauses that come and go as the app loses and regains focus;
+    // the bot then plays on to the pop-up.
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        if (level) rebuild();
+        else build(TestLevel_Mossbury::defaults(), true);
+        std::mt19937 hand(seed);
+        std::uniform_real_distribution<double> x(0, 800), y(0, 480);
+        std::uniform_int_distribution<int> what(0, 19);
+        for (int t = 0; t < 1500 && !level->levelPop; ++t) {
+            const int w = what(hand);
+            const double px = x(hand), py = y(hand);
+            const bool onPause = std::hypot(px - 752, py - 44) < 60;
+            if (w < 6 && !onPause) pressAt(px, py);
+            else if (w < 12) app.stage().pointerMove(px, py);
+            else if (w == 12) Mossbury::Paused = true;
+            else if (w == 13) Mossbury::Paused = false;
+            if (t % 3 == 0) level->autoplayStep();
+            tick();
+        }
+        Mossbury::Paused = false;
+        playToLevelUp();
+        EXPECT_EQ(textOf("levelUp.scoreBox.levelScore"), "300");
     }
 }
 

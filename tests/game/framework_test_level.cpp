@@ -142,7 +142,8 @@ bool TestLevel_Mossbury::botStep() {
     auto it = plan.find(nextAction);
     if (it == plan.end()) return true;
     const auto& [prop, target] = it->second;
+    // With the wrong double on the pointer, pressing the target is a miss that sends it back.
     if (!carryingAny()) botPress(prop);
-    else if (carrying("D" + prop)) botPress(target);
+    else botPress(target);
     return true;
 }
