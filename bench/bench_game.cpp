@@ -128,6 +128,7 @@ private:
 struct Busiest {
     std::string wish;
     double meanTickMs = 0;
+    long wishTicks = 0;  // how long the bot spent on that wish
     long levelTicks = 0;
     bool finished = false;
     std::string lastWish;  // where the bot was when the play ended
@@ -151,7 +152,7 @@ const Busiest& busiest() {
         for (auto& [w, c] : cost) {
             if (c.second < kTicks / 4) continue;  // too short a moment to time steadily
             double ms = c.first / double(c.second) * 1e3;
-            if (ms > out.meanTickMs) out.wish = w, out.meanTickMs = ms;
+            if (ms > out.meanTickMs) out.wish = w, out.meanTickMs = ms, out.wishTicks = c.second;
         }
         return out;
     }();
@@ -276,9 +277,10 @@ int main(int argc, char** argv) {
     const Busiest& b = busiest();
     if (b.wish.empty()) std::printf("level 1 could not be started\n");
     else
-        std::printf("level 1 played by the bot for %ld ticks (%s%s); busiest wish \"%s\", %.3f ms a tick\n",
+        std::printf("level 1 played by the bot for %ld ticks (%s%s); busiest wish \"%s\" (%ld ticks), %.3f ms a tick; "
+                    "the figures below time the %d ticks from its start\n",
                     b.levelTicks, b.finished ? "reached its level-up pop-up" : "did NOT reach its level-up pop-up, stuck at ",
-                    b.finished ? "" : ("\"" + b.lastWish + "\"").c_str(), b.wish.c_str(), b.meanTickMs);
+                    b.finished ? "" : ("\"" + b.lastWish + "\"").c_str(), b.wish.c_str(), b.wishTicks, b.meanTickMs, kTicks);
     Summary s;
     benchmark::RunSpecifiedBenchmarks(&s);
     benchmark::Shutdown();
