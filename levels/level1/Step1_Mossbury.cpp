@@ -215,6 +215,11 @@ void Step1_Mossbury::keepWishPictureReadable() {
     picture.scaleX = bubble.scaleX < 0 ? -size : size;
 }
 
+void Step1_Mossbury::BabyReaction() {
+    if (carrying("Dbaby")) return;
+    Level_Mossbury::BabyReaction();
+}
+
 void Step1_Mossbury::storyTimers() {
     wardrobeRule();
     bathTimer();

@@ -17,6 +17,7 @@ public:
     void init() override;
     void onMove(engine::Event& e) override;
     void onEnter(engine::Event& e) override;
+    void BabyReaction() override;  // her mood clock stands still while she herself is carried
 
     // Story steps and hints.
     void setScreen();

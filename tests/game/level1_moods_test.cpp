@@ -41,6 +41,19 @@ TEST_F(Level1Test, AfterTheCalendarSheCriesWithoutMoodStepsUntilLifted) {
     EXPECT_FALSE(sounding(SC::SOUND_CRY));
 }
 
+TEST_F(Level1Test, HerMoodClockStandsStillWhileSheIsCarried) {
+    startLevel();
+    ASSERT_TRUE(playUntil([&] { return level()->nextAction == "wantBath" && label("bubble") == "canAct"; }));
+    press("baby");
+    ASSERT_TRUE(level()->carrying("Dbaby"));
+    ASSERT_FALSE(level()->isWaiting) << "on the way to the bath she is not busy";
+    std::string before, after;
+    ASSERT_TRUE(level()->probeField("waitingTime", before));
+    tick(200);  // more than two mood periods
+    ASSERT_TRUE(level()->probeField("waitingTime", after));
+    EXPECT_EQ(after, before) << "the clock ran while she was in the player's hands";
+}
+
 // While she is busy a miss still flies back with its drop sound, but costs nothing.
 struct BusyCase {
     const char* name;
