@@ -96,9 +96,17 @@ private:
                " ticks";
     }
 
+    // Before the module is loaded there is no root: its shared state is what a fresh run starts
+    // with, and no sound controller exists yet.
     std::string preloaderState() const {
+        const nlohmann::json zeros = {0, 0, 0, 0};
         nlohmann::json s = {{"screen", "preloader"}, {"overlays", nlohmann::json::array()},
                             {"gameState", ""}, {"hostGameState", host_->GameState},
+                            {"currentLevel", 1}, {"paused", false}, {"isLevelUp", false},
+                            {"totalScore", zeros}, {"levelScore", zeros}, {"bonusScore", zeros},
+                            {"star", 0}, {"starCount", 0}, {"musicOff", false}, {"soundOff", false},
+                            {"musicVolume", 0.6}, {"soundVolume", 0.6}, {"music", -1},
+                            {"sounding", nlohmann::json::array()},
                             {"exited", engine::services().exited()}};
         return s.dump();
     }
