@@ -5,7 +5,7 @@ play=$1
 fail() { echo "FAIL: $*"; exit 1; }
 out=$(printf 'state\nload\nstate\n' | "$play") || fail "script exit $?"
 keys() { python3 -c 'import json,sys; print(" ".join(sorted(json.loads(sys.argv[1]))))' "$1"; }
-want="bonusScore currentLevel exited gameState hostGameState isLevelUp levelScore music musicOff musicVolume overlays paused screen sounding soundOff soundVolume star starCount totalScore"
+want="bonusScore currentLevel exited gameState hostGameState isLevelUp levelScore music musicOff musicVolume overlays paused screen soundOff soundVolume sounding star starCount totalScore"
 before=$(keys "$(sed -n 1p <<<"$out")") || fail "first state is not JSON"
 after=$(keys "$(sed -n 2p <<<"$out")") || fail "second state is not JSON"
 [ "$before" = "$want" ] || fail "before loading: $before"
