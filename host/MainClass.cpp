@@ -111,7 +111,12 @@ void MainClass::fail(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-void MainClass::loadErrorHandler() { fail("Cannot load the specified file."); }
+void MainClass::loadErrorHandler() {
+    fail("Cannot load the specified file.");
+    // The player's message stays the exact one; the reason, naming the file, is for whoever
+    // reads the log.
+    if (loader && !loader->detail().empty()) std::fprintf(stderr, "  (%s)\n", loader->detail().c_str());
+}
 
 void MainClass::classLoadedHandler() {
     if (auto* reg = loader->registry())

@@ -63,7 +63,12 @@ TEST_P(HostLoadFailure, SaysWhyAndKeepsThePreloader) {
     // Another press tries again.
     testing::internal::CaptureStderr();
     m.loadGameModule();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(GetParam().message) + "\n");
+    // The message itself, word for word, on its own line; a missing file's reason may follow,
+    // naming the file, for whoever reads the log.
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.substr(0, printed.find('\n') + 1), std::string(GetParam().message) + "\n");
+    std::string reason = printed.substr(printed.find('\n') + 1);
+    if (!reason.empty()) EXPECT_NE(reason.find(GetParam().module), std::string::npos) << reason;
 }
 
 INSTANTIATE_TEST_SUITE_P(
