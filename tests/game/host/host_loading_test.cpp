@@ -68,7 +68,9 @@ TEST_P(HostLoadFailure, SaysWhyAndKeepsThePreloader) {
     std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed.substr(0, printed.find('\n') + 1), std::string(GetParam().message) + "\n");
     std::string reason = printed.substr(printed.find('\n') + 1);
-    if (!reason.empty()) EXPECT_NE(reason.find(GetParam().module), std::string::npos) << reason;
+    if (!reason.empty()) {
+        EXPECT_NE(reason.find(GetParam().module), std::string::npos) << reason;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
