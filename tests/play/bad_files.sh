@@ -66,8 +66,10 @@ window_case() {  # NAME MARK EXPECTED_RC FRAGMENT...: the window, the game loade
   if [ ! -x "$bin/mossbury" ] || ! command -v xvfb-run >/dev/null 2>&1; then
     echo "skip $name: needs $bin/mossbury and xvfb-run"; return
   fi
-  SDL_AUDIODRIVER=dummy MOSSBURY_ASSETS="$tmp/a" xvfb-run -a "$bin/mossbury" --start --frames 2 \
-    >"$tmp/out" 2>"$tmp/err"
+  # Drivers SDL loads at run time leave allocations LeakSanitizer cannot place (as in the SDL
+  # tests); a crash or a memory error still fails the case.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy MOSSBURY_ASSETS="$tmp/a" \
+    xvfb-run -a "$bin/mossbury" --start --frames 2 >"$tmp/out" 2>"$tmp/err"
   verdict "window: $name" "$mark" $? "$tmp/err" "$want" "$@"
 }
 
