@@ -139,14 +139,14 @@ fresh_assets; truncate_half "$tmp/a/links/links.json"
 driver_case "truncated links/links.json" ok 0 "links/links.json: "
 
 # --- the game module ----------------------------------------------------------------------
-module_case "missing libMossbury.so" gap "" 2 "Cannot load the specified file." "libMossbury.so"
+module_case "missing libMossbury.so" ok "" 2 "Cannot load the specified file." "/libMossbury.so: cannot load module"
 module_case "module without the entry point" ok libmossbury_test_noentry.so 2 \
   "Mossbury definition not found in libMossbury.so"
 module_case "module without the class" ok libmossbury_test_noclass.so 2 \
   "Mossbury definition not found in libMossbury.so"
 fresh_bin; echo "not a library" > "$tmp/b/libMossbury.so"; fresh_assets
 printf 'load\n' | MOSSBURY_ASSETS="$tmp/a" "$tmp/b/mossbury-play" >"$tmp/out" 2>"$tmp/err"
-verdict "text as libMossbury.so" gap $? "$tmp/err" 2 "Cannot load the specified file." "libMossbury.so"
+verdict "text as libMossbury.so" ok $? "$tmp/err" 2 "Cannot load the specified file." "/libMossbury.so: cannot load module"
 
 echo "bad files: $failures failed, $gaps known gaps"
 [ "$failures" -eq 0 ]
