@@ -4,22 +4,18 @@
 #include <functional>
 #include <map>
 
-#include "engine/art/art_library.h"
+#include "game/ComingSoon_Mossbury.h"
 #include "game/Step_Mossbury.h"
 #include "levels/level1/Step1_Mossbury.h"
 
 namespace {
 
-// Stands in for a level whose class is not written yet: its picture only, no play.
-std::unique_ptr<Step_Mossbury> unwrittenLevel(const char* symbol) {
-    return std::make_unique<Step_Mossbury>(engine::art().symbol(symbol));
-}
-
 const std::map<int, std::function<std::unique_ptr<Step_Mossbury>()>> kLevels = {
     {1, [] { return std::make_unique<Step1_Mossbury>(); }},
-    {2, [] { return unwrittenLevel("Step2_Mossbury"); }},
-    {3, [] { return unwrittenLevel("Step3_Mossbury"); }},
-    {4, [] { return unwrittenLevel("Step4_Mossbury"); }},
+    // Levels whose story is not written yet: a friendly page whose Next goes on.
+    {2, [] { return std::make_unique<ComingSoon_Mossbury>(); }},
+    {3, [] { return std::make_unique<ComingSoon_Mossbury>(); }},
+    {4, [] { return std::make_unique<ComingSoon_Mossbury>(); }},
 };
 
 }  // namespace

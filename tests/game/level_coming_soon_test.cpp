@@ -1,0 +1,30 @@
+// Levels whose story is not written yet must still lead on: the day ends at the win screen.
+#include "game/ComingSoon_Mossbury.h"
+#include "game/Container_Mossbury.h"
+#include "tests/game/level1_fixture.h"
+
+namespace {
+
+TEST_F(Level1Test, UnwrittenLevelsLeadOnToTheWinScreen) {
+    Mossbury::currentLevel = 2;
+    for (int lvl = 2; lvl <= 4; ++lvl) {
+        ASSERT_EQ(Mossbury::currentLevel, lvl);
+        if (lvl == 2) openTutorial();  // the menu's Play leads to currentLevel's page
+        tick(30);
+        press("btnStart");
+        tick();
+        auto* c = root->levelContainer();
+        ASSERT_TRUE(c && dynamic_cast<ComingSoon_Mossbury*>(c->step)) << "level " << lvl;
+        EXPECT_FALSE(Mossbury::isLevelUp) << "pausing must work on it";
+        root->pauseGame();
+        EXPECT_TRUE(Mossbury::Paused);
+        root->unpauseGame();
+        engine::Rect b = c->step->find("btnNext")->boundsIn(nullptr);
+        pressAt(b.x + b.w / 2, b.y + b.h / 2);
+        tick();
+        EXPECT_EQ(root->shownScreen(), lvl < 4 ? "tutorial" : "win") << "after level " << lvl;
+    }
+    EXPECT_EQ(Mossbury::currentLevel, 1) << "the win screen starts the next day at level 1";
+}
+
+}  // namespace
