@@ -125,6 +125,14 @@ private:
     Mossbury* root_ = nullptr;
 };
 
+// Display objects in the tree: what a tick walks.
+int countObjects(const engine::DisplayObject& o) {
+    int n = 1;
+    if (auto* c = o.asContainer())
+        for (int i = 0; i < c->numChildren(); ++i) n += countObjects(*c->childAt(i));
+    return n;
+}
+
 struct Busiest {
     std::string wish;
     double meanTickMs = 0;
@@ -164,7 +172,9 @@ void tickAtBusiest(benchmark::State& st) {
     if (b.wish.empty()) return st.SkipWithError("level 1 could not be played");
     Game g;
     if (!g.playTo(b.wish)) return st.SkipWithError(("the bot did not reach " + b.wish).c_str());
+    const int objects = countObjects(g.stage());
     for (auto _ : st) st.SetIterationTime(g.step());
+    st.counters["objects"] = objects;
     st.SetLabel(b.wish);
 }
 
