@@ -10,14 +10,6 @@ Stage* currentStage = nullptr;
 
 using Token = std::shared_ptr<DisplayObject*>;
 
-// Children as they are now; a listener or script may change the list while we walk it.
-std::vector<Token> snapshot(const Container& c) {
-    std::vector<Token> out;
-    out.reserve(c.numChildren());
-    for (int i = 0; i < c.numChildren(); ++i) out.push_back(c.childAt(i)->lifeToken());
-    return out;
-}
-
 }  // namespace
 
 Stage::Stage(int width, int height) : width_(width), height_(height) { currentStage = this; }
@@ -54,12 +46,19 @@ void Stage::tick() {
 }
 
 void Stage::advanceClips(DisplayObject* o) {
-    auto token = o->lifeToken();
-    if (Clip* c = o->asClip(); c && c->madeInTick() != currentTickNumber()) c->advance();
-    if (!*token) return;
+    if (Clip* c = o->asClip(); c && c->madeInTick() != currentTickNumber()) {
+        auto token = o->lifeToken();
+        c->advance();
+        if (!*token) return;
+    }
     Container* self = o->asContainer();
     if (!self) return;
-    for (auto& t : snapshot(*self)) {
+    // Only containers are or hold clips: drawings, texts and pictures (most of a scene) are
+    // passed over without a token or a walk to the root.
+    std::vector<Token> containers;
+    for (int i = 0; i < self->numChildren(); ++i)
+        if (DisplayObject* child = self->childAt(i); child->asContainer()) containers.push_back(child->lifeToken());
+    for (auto& t : containers) {
         DisplayObject* child = *t;
         // Skip children dropped or moved away by a script earlier in this walk.
         if (child && child->parent() == self && child->stage() == this) advanceClips(child);
