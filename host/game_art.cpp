@@ -1,10 +1,29 @@
 #include "host/game_art.h"
 
+#include <filesystem>
+
 #include "engine/art/art_library.h"
 #include "host/asset_root.h"
 
+namespace {
+
+// The art files the game is made of. A missing one is named as such, rather than blamed on
+// whichever file happens to refer to its symbols.
+const char* const kGameArtFiles[] = {
+    "palette.json", "characters.json", "controls.json", "preloader.json", "screens.json",
+    "level_common.json", "level1.json", "coming_soon.json",
+};
+
+}  // namespace
+
 bool loadGameArt(std::string& error) {
     const std::string dir = assetRoot() + "/art";
+    for (const char* file : kGameArtFiles) {
+        if (!std::filesystem::is_regular_file(dir + "/" + file)) {
+            error = dir + "/" + file + ": art file not found";
+            return false;
+        }
+    }
     try {
         engine::art().loadFolder(dir);
     } catch (const engine::ArtError& e) {

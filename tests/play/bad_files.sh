@@ -85,10 +85,7 @@ module_case() {  # NAME MARK MODULE_FILE_OR_EMPTY EXPECTED_RC FRAGMENT...
 for f in "$src"/art/*.json; do
   n=$(basename "$f")
   fresh_assets; rm "$tmp/a/art/$n"
-  mark=gap; [ "$n" = preloader.json ] && mark=ok
-  want=2
-  frag="$n"; [ "$n" = preloader.json ] && frag='art: no art file holds the preloader symbol "MainClass"'
-  driver_case "missing art/$n" $mark $want "$frag"
+  driver_case "missing art/$n" ok 2 "art/$n: art file not found"
 done
 
 fresh_assets; : > "$tmp/a/art/controls.json"
