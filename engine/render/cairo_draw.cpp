@@ -141,74 +141,19 @@ void selectFont(cairo_t* cr, const TextStyle& st) {
     cairo_font_options_destroy(fo);
 }
 
-double advance(cairo_t* cr, const std::string& s) {
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, s.c_str(), &e);
-    return e.x_advance;
-}
-
-std::vector<std::string> breakLines(cairo_t* cr, const std::string& text, double width) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t nl = text.find('\n', start);
-        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (width <= 0) {
-            out.push_back(para);
-        } else {
-            std::string line;
-            size_t p = 0;
-            while (p <= para.size()) {
-                size_t sp = para.find(' ', p);
-                std::string word = para.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
-                std::string tryLine = line.empty() ? word : line + " " + word;
-                if (!line.empty() && advance(cr, tryLine) > width) {
-                    out.push_back(line);
-                    line = word;
-                } else {
-                    line = tryLine;
-                }
-                if (sp == std::string::npos) break;
-                p = sp + 1;
-            }
-            out.push_back(line);
-        }
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    return out;
-}
-
 }  // namespace
 
 TextLayout layoutText(cairo_t* cr, const std::string& text, const TextStyle& style,
                       double boxHeight) {
-    TextLayout L;
     selectFont(cr, style);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
-    std::vector<std::string> lines = breakLines(cr, text, style.width);
-    double widest = 0;
-    for (auto& s : lines) widest = std::max(widest, advance(cr, s));
-    double W = style.width > 0 ? style.width : widest;
-    double total = (lines.size() - 1) * fe.height + fe.ascent + fe.descent;
-    double top = boxHeight > 0 ? (boxHeight - total) / 2 : 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        TextLayout::Line ln;
-        ln.text = lines[i];
-        ln.width = advance(cr, ln.text);
-        ln.x = style.align == TextAlign::Left     ? 0
-               : style.align == TextAlign::Center ? (W - ln.width) / 2
-                                                  : W - ln.width;
-        ln.baseline = top + fe.ascent + i * fe.height;
+    auto measure = [cr](const std::string& s) {
         cairo_text_extents_t e;
-        cairo_text_extents(cr, ln.text.c_str(), &e);
-        if (e.width > 0 && e.height > 0)
-            L.ink = L.ink.united({ln.x + e.x_bearing, ln.baseline + e.y_bearing, e.width, e.height});
-        L.lines.push_back(std::move(ln));
-    }
-    L.box = {0, 0, W, boxHeight > 0 ? boxHeight : total};
-    return L;
+        cairo_text_extents(cr, s.c_str(), &e);
+        return LineMeasure{e.x_advance, {e.x_bearing, e.y_bearing, e.width, e.height}};
+    };
+    return engine::layoutText(text, style, boxHeight, {fe.ascent, fe.descent, fe.height}, measure);
 }
 
 void drawText(cairo_t* cr, const std::string& text, const TextStyle& style, double boxHeight,

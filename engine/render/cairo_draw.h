@@ -7,6 +7,7 @@
 
 #include "engine/display/drawing.h"
 #include "engine/render/image.h"
+#include "engine/render/text_layout.h"
 
 namespace engine::cairo {
 
@@ -20,17 +21,7 @@ void setMatrix(cairo_t* cr, const Matrix& m);
 void drawItems(cairo_t* cr, const Drawing& d, double alpha);
 void drawItem(cairo_t* cr, const DrawItem& it, double alpha);
 
-// Text laid out in a box at the origin: lines broken at '\n' and, in a fixed width, between
-// words; aligned in that width; `boxHeight` > 0 centres the lines vertically in it.
-struct TextLayout {
-    struct Line {
-        std::string text;
-        double x = 0, baseline = 0, width = 0;
-    };
-    std::vector<Line> lines;
-    Rect ink;  // what the glyphs cover, local units
-    Rect box;  // the layout box
-};
+// Text laid out by the shared rules (text_layout.h) with cairo's font metrics.
 TextLayout layoutText(cairo_t* cr, const std::string& text, const TextStyle& style,
                       double boxHeight);
 void drawText(cairo_t* cr, const std::string& text, const TextStyle& style, double boxHeight,

@@ -53,38 +53,6 @@ Metrics measure(const std::string& font, const std::string& s) {
     return {out[0], out[1], out[2], out[3], out[4], out[5], out[6]};
 }
 
-std::vector<std::string> breakLines(const std::string& font, const std::string& text, double width) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t nl = text.find('\n', start);
-        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (width <= 0) {
-            out.push_back(para);
-        } else {
-            std::string line;
-            size_t p = 0;
-            while (p <= para.size()) {
-                size_t sp = para.find(' ', p);
-                std::string word = para.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
-                std::string tryLine = line.empty() ? word : line + " " + word;
-                if (!line.empty() && measure(font, tryLine).advance > width) {
-                    out.push_back(line);
-                    line = word;
-                } else {
-                    line = tryLine;
-                }
-                if (sp == std::string::npos) break;
-                p = sp + 1;
-            }
-            out.push_back(line);
-        }
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string cssFont(const TextStyle& style) {
@@ -99,34 +67,13 @@ std::string cssFont(const TextStyle& style) {
 
 TextLayout layoutText(const std::string& text, const TextStyle& style, double boxHeight) {
     initCanvases();
-    TextLayout L;
     std::string font = cssFont(style);
     Metrics fm = measure(font, "");
-    std::vector<std::string> lines = breakLines(font, text, style.width);
-    std::vector<Metrics> m;
-    double widest = 0;
-    for (auto& s : lines) {
-        m.push_back(measure(font, s));
-        widest = std::max(widest, m.back().advance);
-    }
-    double lineHeight = fm.ascent + fm.descent;
-    double W = style.width > 0 ? style.width : widest;
-    double total = (lines.size() - 1) * lineHeight + fm.ascent + fm.descent;
-    double top = boxHeight > 0 ? (boxHeight - total) / 2 : 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        TextLayout::Line ln;
-        ln.text = lines[i];
-        ln.width = m[i].advance;
-        ln.x = style.align == TextAlign::Left     ? 0
-               : style.align == TextAlign::Center ? (W - ln.width) / 2
-                                                  : W - ln.width;
-        ln.baseline = top + fm.ascent + i * lineHeight;
-        if (m[i].inkW > 0 && m[i].inkH > 0)
-            L.ink = L.ink.united({ln.x + m[i].inkX, ln.baseline + m[i].inkY, m[i].inkW, m[i].inkH});
-        L.lines.push_back(std::move(ln));
-    }
-    L.box = {0, 0, W, boxHeight > 0 ? boxHeight : total};
-    return L;
+    auto line = [&font](const std::string& s) {
+        Metrics m = measure(font, s);
+        return LineMeasure{m.advance, {m.inkX, m.inkY, m.inkW, m.inkH}};
+    };
+    return engine::layoutText(text, style, boxHeight, {fm.ascent, fm.descent, fm.ascent + fm.descent}, line);
 }
 
 }  // namespace engine::web

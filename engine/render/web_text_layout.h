@@ -1,23 +1,14 @@
 #pragma once
-// Text laid out with the browser's font metrics, by the same rules as the desktop: lines
-// broken at '\n' and, in a fixed width, between words; aligned in that width; a box height
-// centres the lines vertically.
+// Text laid out by the shared rules (text_layout.h) with the browser's font metrics.
 #include <string>
 #include <vector>
 
 #include "engine/display/drawing.h"
+#include "engine/render/text_layout.h"
 
 namespace engine::web {
 
-struct TextLayout {
-    struct Line {
-        std::string text;
-        double x = 0, baseline = 0, width = 0;
-    };
-    std::vector<Line> lines;
-    Rect ink;  // what the glyphs cover, local units
-    Rect box;  // the layout box
-};
+using engine::TextLayout;
 
 // The CSS font of a style ("bold 20px "Comic Neue", sans-serif").
 std::string cssFont(const TextStyle& style);
