@@ -1,5 +1,6 @@
 #include "engine/render/composing_painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/container.h"
@@ -20,6 +21,39 @@ bool sameStyle(const TextStyle& a, const TextStyle& b) {
            a.height == b.height;
 }
 
+// The raster cut down to its non-clear pixels. Rasters are padded for antialiasing and
+// most of a shape's box is clear; every frame composes them, so trimming once pays. Clear
+// pixels leave the target as it was, and outside a picture counts as clear, so the frame
+// is the same.
+Raster trimmed(Raster r) {
+    if (!r.image) return r;
+    const Image& img = *r.image;
+    int x0 = img.width, x1 = 0, y0 = img.height, y1 = 0;
+    for (int y = 0; y < img.height; ++y) {
+        const uint32_t* row = &img.pixels[size_t(y) * img.width];
+        int a = 0, b = img.width;
+        while (a < b && row[a] == 0) ++a;
+        if (a == b) continue;
+        while (row[b - 1] == 0) --b;
+        x0 = std::min(x0, a);
+        x1 = std::max(x1, b);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+    }
+    if (x0 >= x1) {  // all clear: one clear pixel, still a raster
+        r.image = std::make_shared<Image>(1, 1, 0);
+        return r;
+    }
+    if (x0 == 0 && y0 == 0 && x1 == img.width && y1 == img.height) return r;
+    auto out = std::make_shared<Image>(x1 - x0, y1 - y0, 0);
+    for (int y = y0; y < y1; ++y)
+        std::copy_n(&img.pixels[size_t(y) * img.width + x0], x1 - x0,
+                    &out->pixels[size_t(y - y0) * out->width]);
+    r.origin = {r.origin.x + x0 / r.scale, r.origin.y + y0 / r.scale};
+    r.image = std::move(out);
+    return r;
+}
+
 // Containers with more objects than this are not worth fingerprinting every frame.
 constexpr int kGroupLimit = 64;
 constexpr double kGroupMaxSide = 2048;
@@ -36,12 +70,14 @@ Raster paintGroup(const DisplayObject& root, double scale) {
     r.image = std::make_shared<Image>(w, h, 0);
     r.origin = {x0 / scale, y0 / scale};
     r.scale = scale;
-    DirectCairoPainter p(*r.image);
-    Matrix base = Matrix::translate(-x0, -y0) * Matrix::scale(scale, scale);
-    root.paintSelf(p, base, 1);
-    if (auto* c = root.asContainer())
-        for (int i = 0; i < c->numChildren(); ++i) paintTree(*c->childAt(i), p, base, 1);
-    return r;
+    {  // finished and flushed before trimming
+        DirectCairoPainter p(*r.image);
+        Matrix base = Matrix::translate(-x0, -y0) * Matrix::scale(scale, scale);
+        root.paintSelf(p, base, 1);
+        if (auto* c = root.asContainer())
+            for (int i = 0; i < c->numChildren(); ++i) paintTree(*c->childAt(i), p, base, 1);
+    }
+    return trimmed(std::move(r));
 }
 
 }  // namespace
@@ -77,7 +113,7 @@ const Raster& RasterCache::exact(const Drawing& d, double s) {
     if (!e.raster.image || e.items != d.items.size() || e.name != d.name ||
         e.bounds.x != d.bounds.x || e.bounds.y != d.bounds.y || e.bounds.w != d.bounds.w ||
         e.bounds.h != d.bounds.h) {
-        e.raster = rasterizer().rasterize(d, s);
+        e.raster = trimmed(rasterizer().rasterize(d, s));
         e.name = d.name;
         e.items = d.items.size();
         e.bounds = d.bounds;
@@ -92,7 +128,7 @@ const Raster& RasterCache::text(const void* key, uint64_t version, const std::st
     auto it = texts_.find(key);
     if (it == texts_.end() || it->second.version != version || it->second.s != b ||
         it->second.text != s || !sameStyle(it->second.style, style)) {
-        TEntry e{version, b, s, style, frame_, rasterizer().rasterizeText(s, style, b)};
+        TEntry e{version, b, s, style, frame_, trimmed(rasterizer().rasterizeText(s, style, b))};
         it = texts_.insert_or_assign(key, std::move(e)).first;
     }
     it->second.used = frame_;

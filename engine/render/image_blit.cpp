@@ -73,13 +73,12 @@ void copyOver(Image& dst, const Image& src, int ox, int oy, uint32_t a256) {
         const uint32_t* s = &src.pixels[size_t(y - oy) * src.width - ox];
         int x = x0;
 #if defined(__SSE2__)
-        // Four at a time; runs of clear or solid pixels (most of a raster) cost almost nothing.
-        const __m128i zero = _mm_setzero_si128(), alphas = _mm_set1_epi32(int(0xFF000000u));
+        // Four at a time; solid runs (most of a big picture) are plain copies.
+        const __m128i alphas = _mm_set1_epi32(int(0xFF000000u));
         for (; x + 4 <= x1; x += 4) {
             __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
             if (a256 < 256) sv = fade4(sv, a256);
             __m128i a = _mm_and_si128(sv, alphas);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) continue;
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphas)) == 0xFFFF) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), sv);
                 continue;
@@ -95,22 +94,24 @@ void copyOver(Image& dst, const Image& src, int ox, int oy, uint32_t a256) {
     }
 }
 
-// The k with lo < s0 + k * ds < hi, as a closed range [k0, k1] (empty when k0 > k1).
-void spanWhere(double s0, double ds, double lo, double hi, double& k0, double& k1) {
+// The k with lo < s0 + k * ds < hi, as a closed range [k0, k1] (empty when k0 > k1);
+// `rds` is 1 / ds. The range may take in a k at an end, whose taps come out clear.
+void spanWhere(double s0, double ds, double rds, double lo, double hi, double& k0, double& k1) {
     if (std::abs(ds) < 1e-12) {
         if (s0 > lo && s0 < hi) return;
         k0 = 1;
         k1 = 0;
         return;
     }
-    double a = (lo - s0) / ds, b = (hi - s0) / ds;
+    double a = (lo - s0) * rds, b = (hi - s0) * rds;
     if (a > b) std::swap(a, b);
     k0 = std::max(k0, std::floor(a));
     k1 = std::min(k1, std::ceil(b));
 }
 
 void transformedOver(Image& dst, const Image& src, const Matrix& m, uint32_t a256) {
-    Rect box = m.mapRect({0, 0, double(src.width), double(src.height)});
+    // Taps reach half a texel past the picture's edge, where it fades out.
+    Rect box = m.mapRect({-0.5, -0.5, src.width + 1.0, src.height + 1.0});
     int y0 = std::max(0, int(std::floor(box.y))), y1 = std::min(dst.height, int(std::ceil(box.y + box.h)));
     int bx0 = std::max(0, int(std::floor(box.x))), bx1 = std::min(dst.width, int(std::ceil(box.x + box.w)));
     if (y0 >= y1 || bx0 >= bx1) return;
@@ -122,18 +123,19 @@ void transformedOver(Image& dst, const Image& src, const Matrix& m, uint32_t a25
         return (unsigned(x) < unsigned(W) && unsigned(y) < unsigned(H)) ? px[size_t(y) * W + x] : 0;
     };
     constexpr double kOne = 65536;
+    const double rA = inv.a != 0 ? 1 / inv.a : 0, rB = inv.b != 0 ? 1 / inv.b : 0;
+    const int64_t dU = int64_t(std::llround(inv.a * kOne)), dV = int64_t(std::llround(inv.b * kOne));
     for (int y = y0; y < y1; ++y) {
         // Texel space: sample centres sit half a pixel in.
         double su0 = inv.a * (bx0 + 0.5) + inv.c * (y + 0.5) + inv.tx - 0.5;
         double sv0 = inv.b * (bx0 + 0.5) + inv.d * (y + 0.5) + inv.ty - 0.5;
         double k0 = 0, k1 = bx1 - bx0 - 1;
-        spanWhere(su0, inv.a, -1, W, k0, k1);
-        spanWhere(sv0, inv.b, -1, H, k0, k1);
+        spanWhere(su0, inv.a, rA, -1, W, k0, k1);
+        spanWhere(sv0, inv.b, rB, -1, H, k0, k1);
         if (k0 > k1) continue;
         int xa = bx0 + int(k0), xb = bx0 + int(k1);
         int64_t U = int64_t(std::floor((su0 + k0 * inv.a) * kOne));
         int64_t V = int64_t(std::floor((sv0 + k0 * inv.b) * kOne));
-        int64_t dU = int64_t(std::llround(inv.a * kOne)), dV = int64_t(std::llround(inv.b * kOne));
         uint32_t* d = &dst.pixels[size_t(y) * dst.width];
 #if defined(__SSE2__)
         // The fractions ride along in 16-bit lanes (u four times, then v four times): adding
@@ -168,13 +170,9 @@ void transformedOver(Image& dst, const Image& src, const Matrix& m, uint32_t a25
         const __m128i duv2 = _mm_add_epi16(duv, duv);
         const __m128i alpha = _mm_set1_epi16(short(a256));
         const __m128i c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
-        for (int x = xa; x <= xb; x += 2, U += 2 * dU, V += 2 * dV, uv = _mm_add_epi16(uv, duv2)) {
-            bool pair = x < xb;
-            __m128i topA, botA, topB = zero, botB = zero;
-            fetch(U, V, topA, botA);
-            if (pair) fetch(U + dU, V + dV, topB, botB);
-            __m128i any = _mm_or_si128(_mm_or_si128(topA, botA), _mm_or_si128(topB, botB));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) continue;
+        // No tests on the source's alpha: edges of shapes make such branches a coin toss, and
+        // a clear source leaves the destination, an opaque one replaces it, exactly anyway.
+        auto mix = [&](__m128i topA, __m128i botA, __m128i topB, __m128i botB, __m128i dst) {
             __m128i wA = _mm_srli_epi16(uv, 8), wB = _mm_srli_epi16(_mm_add_epi16(uv, duv), 8);
             __m128i vA = vertical(topA, botA, wA), vB = vertical(topB, botB, wB);
             __m128i fu = _mm_unpacklo_epi64(wA, wB);
@@ -185,20 +183,23 @@ void transformedOver(Image& dst, const Image& src, const Matrix& m, uint32_t a25
             if (a256 < 256) sp = _mm_srli_epi16(_mm_mullo_epi16(sp, alpha), 8);
             __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, _MM_SHUFFLE(3, 3, 3, 3)),
                                              _MM_SHUFFLE(3, 3, 3, 3));
-            __m128i out;
-            if (_mm_movemask_epi8(_mm_cmpeq_epi16(sa, c255)) == 0xFFFF) {
-                out = _mm_packus_epi16(sp, zero);  // both opaque
-            } else {
-                __m128i dd = _mm_unpacklo_epi8(
-                    pair ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + x))
-                         : _mm_cvtsi32_si128(int(d[x])),
-                    zero);
-                __m128i t = _mm_add_epi16(_mm_mullo_epi16(dd, _mm_sub_epi16(c255, sa)), c128);
-                t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-                out = _mm_packus_epi16(_mm_add_epi16(sp, t), zero);
-            }
-            if (pair) _mm_storel_epi64(reinterpret_cast<__m128i*>(d + x), out);
-            else d[x] = uint32_t(_mm_cvtsi128_si32(out));
+            __m128i dd = _mm_unpacklo_epi8(dst, zero);
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(dd, _mm_sub_epi16(c255, sa)), c128);
+            t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+            return _mm_packus_epi16(_mm_add_epi16(sp, t), zero);
+        };
+        int x = xa;
+        for (; x < xb; x += 2, U += 2 * dU, V += 2 * dV, uv = _mm_add_epi16(uv, duv2)) {
+            __m128i topA, botA, topB, botB;
+            fetch(U, V, topA, botA);
+            fetch(U + dU, V + dV, topB, botB);
+            __m128i* dp = reinterpret_cast<__m128i*>(d + x);
+            _mm_storel_epi64(dp, mix(topA, botA, topB, botB, _mm_loadl_epi64(dp)));
+        }
+        if (x == xb) {
+            __m128i top, bot;
+            fetch(U, V, top, bot);
+            d[x] = uint32_t(_mm_cvtsi128_si32(mix(top, bot, zero, zero, _mm_cvtsi32_si128(int(d[x])))));
         }
 #else
         for (int x = xa; x <= xb; ++x, U += dU, V += dV) {

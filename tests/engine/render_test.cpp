@@ -8,6 +8,7 @@
 #include "engine/display/text.h"
 #include "engine/render/cairo_backend.h"
 #include "engine/render/composing_painter.h"
+#include "engine/render/image_blit.h"
 
 using namespace engine;
 
@@ -408,6 +409,110 @@ TEST(Render, BitmapsDrawScaledAndDegenerateTransformsDrawNothing) {
         {305, 5, 0, 255, 0, "drawing goes on after a flat shape"},
         {10, 10, 255, 255, 255, "the flat shape"},
     });
+}
+
+// Straight from the definition: bilinear taps at texel centres, clear outside the picture,
+// then premultiplied "over", all in floating point.
+Image referenceBlit(const Image& dst, const Image& src, const Matrix& m, double alpha) {
+    Image out = dst;
+    Matrix inv = m.inverted();
+    auto tap = [&](int x, int y, int sh) {
+        if (x < 0 || y < 0 || x >= src.width || y >= src.height) return 0.0;
+        return double((src.at(x, y) >> sh) & 0xFF);
+    };
+    for (int y = 0; y < dst.height; ++y)
+        for (int x = 0; x < dst.width; ++x) {
+            Point p = inv.apply({x + 0.5, y + 0.5});
+            double u = p.x - 0.5, v = p.y - 0.5;
+            int iu = int(std::floor(u)), iv = int(std::floor(v));
+            double fu = u - iu, fv = v - iv;
+            double c[4];
+            for (int k = 0; k < 4; ++k) {
+                int sh = 8 * k;
+                c[k] = alpha * ((tap(iu, iv, sh) * (1 - fu) + tap(iu + 1, iv, sh) * fu) * (1 - fv) +
+                                (tap(iu, iv + 1, sh) * (1 - fu) + tap(iu + 1, iv + 1, sh) * fu) * fv);
+            }
+            uint32_t d = dst.at(x, y), px = 0;
+            for (int k = 0; k < 4; ++k) {
+                double dc = (d >> (8 * k)) & 0xFF;
+                double o = std::min(255.0, c[k] + dc * (1 - c[3] / 255));
+                px |= uint32_t(std::lround(o)) << (8 * k);
+            }
+            out.pixels[size_t(y) * dst.width + x] = px;
+        }
+    return out;
+}
+
+TEST(Render, BlitsMatchTheDefinitionOfBilinearOver) {
+    // Clear, see-through and solid pixels side by side, odd sizes so rows end on a lone pixel.
+    Image src(13, 9, 0);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) {
+            uint32_t a = (x + y) % 3 == 0 ? 0 : (x * 37 + y * 11) % 2 ? 255 : 96;
+            uint32_t r = a * ((x * 5) % 7) / 6, g = a * (y % 4) / 3, b = a / 2;
+            src.pixels[size_t(y) * src.width + x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    Image bg(41, 37, 0);
+    for (size_t i = 0; i < bg.pixels.size(); ++i) bg.pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u) >> 8;
+    struct Case {
+        const char* what;
+        Matrix m;
+        double alpha;
+    } cases[] = {
+        {"copy", Matrix::translate(7, 5), 1},
+        {"faded copy", Matrix::translate(7, 5), 0.4},
+        {"copy off the edge", Matrix::translate(-4, 31), 1},
+        {"between pixels", Matrix::translate(7.3, 5.6), 1},
+        {"grown", Matrix::translate(3.2, 2.1) * Matrix::scale(2.3, 2.3), 1},
+        {"shrunk and faded", Matrix::translate(10.5, 9.25) * Matrix::scale(0.7, 0.6), 0.7},
+        {"turned", Matrix::translate(20, 4) * Matrix::compose(0, 0, 1.4, 1.4, 35), 1},
+        {"turned back, off the edge", Matrix::translate(-3, 20) * Matrix::compose(0, 0, 2, 1.5, -120), 0.55},
+        {"mirrored", Matrix::translate(30, 3) * Matrix::scale(-1.8, 1.8), 1},
+    };
+    for (auto& c : cases) {
+        Image got = bg;
+        blitOver(got, src, c.m, c.alpha);
+        // A plain move lands on whole pixels.
+        bool plain = c.m.a == 1 && c.m.d == 1 && c.m.b == 0 && c.m.c == 0;
+        Image want = referenceBlit(
+            bg, src, plain ? Matrix::translate(std::round(c.m.tx), std::round(c.m.ty)) : c.m, c.alpha);
+        int worst = 0, changed = 0;
+        for (size_t i = 0; i < got.pixels.size(); ++i) {
+            changed += got.pixels[i] != bg.pixels[i];
+            for (int sh = 0; sh < 32; sh += 8)
+                worst = std::max(worst, std::abs(int((got.pixels[i] >> sh) & 0xFF) -
+                                                 int((want.pixels[i] >> sh) & 0xFF)));
+        }
+        EXPECT_LE(worst, 3) << c.what;  // 8-bit weights, nothing more
+        EXPECT_GT(changed, 20) << c.what;
+    }
+}
+
+TEST_F(RasterCacheTest, CachedRastersCarryNoClearBorder) {
+    // A padded raster would be composed clear pixel by clear pixel every frame.
+    auto d = knownDrawing();
+    for (double scale : {1.0, 1.3, 0.5}) {
+        const Raster& r = cache.drawing(*d, scale);
+        ASSERT_TRUE(r.image) << scale;
+        const Image& img = *r.image;
+        auto rowClear = [&](int y) {
+            for (int x = 0; x < img.width; ++x)
+                if (img.at(x, y)) return false;
+            return true;
+        };
+        auto columnClear = [&](int x) {
+            for (int y = 0; y < img.height; ++y)
+                if (img.at(x, y)) return false;
+            return true;
+        };
+        EXPECT_FALSE(rowClear(0)) << scale;
+        EXPECT_FALSE(rowClear(img.height - 1)) << scale;
+        EXPECT_FALSE(columnClear(0)) << scale;
+        EXPECT_FALSE(columnClear(img.width - 1)) << scale;
+        // The red box's left edge at x 10 and the green line's round end at y 6 start it.
+        EXPECT_NEAR(r.origin.x, 10, 1 / scale) << scale;
+        EXPECT_NEAR(r.origin.y, 6, 1 / scale) << scale;
+    }
 }
 
 TEST(Render, ScaleBucketsAreCoarseAndRoundUp) {
