@@ -46,6 +46,7 @@ public:
 
     // Engine: one tick of playback (the stage calls this depth first).
     void advance();
+    bool willAdvance() const { return playing_ && !busy_ && totalFrames() > 1; }
     // Engine: the tick this clip was made in; it first advances on the tick after.
     uint64_t madeInTick() const { return bornTick_; }
     Clip* asClip() override { return this; }

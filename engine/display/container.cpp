@@ -17,7 +17,12 @@ DropList& drops() {
     return *d;
 }
 
+uint64_t treeGeneration = 0;
+
 }  // namespace
+
+uint64_t treeGenerationNow() { return treeGeneration; }
+void bumpTreeGeneration() { ++treeGeneration; }
 
 DeferFree::DeferFree() { ++drops().busy; }
 DeferFree::~DeferFree() { --drops().busy; }
@@ -56,6 +61,8 @@ DisplayObject* Container::addChildAt(std::unique_ptr<DisplayObject> child, int i
     child->parent_ = this;
     DisplayObject* raw = child.get();
     children_.insert(children_.begin() + index, std::move(child));
+    if (raw->enterBelow_) countEnter(raw->enterBelow_);
+    bumpTreeGeneration();
     return raw;
 }
 
@@ -67,6 +74,8 @@ std::unique_ptr<DisplayObject> Container::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     auto out = std::move(children_[index]);
     children_.erase(children_.begin() + index);
+    if (out->enterBelow_) countEnter(-out->enterBelow_);
+    bumpTreeGeneration();
     out->parent_ = nullptr;
     // Once code takes a timeline child off, the timeline no longer claims it.
     out->timelineSlot = -1;
@@ -94,6 +103,7 @@ void Container::setChildIndex(DisplayObject* child, int index) {
     auto c = std::move(children_[from]);
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(c));
+    bumpTreeGeneration();
 }
 
 DisplayObject* Container::childAt(int i) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     DeferFree(const DeferFree&) = delete;
     DeferFree& operator=(const DeferFree&) = delete;
 };
+
+// Engine: counts every change to any child list, so a walk can tell nothing moved.
+uint64_t treeGenerationNow();
+void bumpTreeGeneration();
 
 // Walks up from an object to the first ancestor (or itself) of type T.
 template <class T>

@@ -7,14 +7,23 @@
 
 namespace engine {
 
-DisplayObject::DisplayObject() : self_(std::make_shared<DisplayObject*>(this)) {}
+namespace {
+uint64_t nextSerial = 0;
+}  // namespace
+
+DisplayObject::DisplayObject() : self_(std::make_shared<DisplayObject*>(this)), serial_(++nextSerial) {}
 
 DisplayObject::~DisplayObject() { *self_ = nullptr; }
 
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
     while (o->parent_) o = o->parent_;
+    if (Stage* s = Stage::current(); o == s) return s;
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+}
+
+void DisplayObject::countEnter(int delta) {
+    for (DisplayObject* o = this; o; o = o->parent_) o->enterBelow_ += delta;
 }
 
 Matrix DisplayObject::localMatrix() const {
@@ -71,10 +80,12 @@ void DisplayObject::addEventListener(EventType type, Listener fn, const void* ow
         for (auto& e : listeners_)
             if (e.type == type && e.owner == owner) return;
     listeners_.push_back({type, owner, std::make_shared<Listener>(std::move(fn))});
+    if (type == EventType::Enter) countEnter(1);
 }
 
 void DisplayObject::removeEventListener(EventType type, const void* owner) {
-    std::erase_if(listeners_, [&](const Entry& e) { return e.type == type && e.owner == owner; });
+    auto removed = std::erase_if(listeners_, [&](const Entry& e) { return e.type == type && e.owner == owner; });
+    if (type == EventType::Enter && removed) countEnter(-int(removed));
 }
 
 bool DisplayObject::hasEventListener(EventType type) const {

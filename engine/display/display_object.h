@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,7 +96,12 @@ public:
 private:
     std::shared_ptr<DisplayObject*> self_;
     friend class Container;
+    friend class Stage;
+    void countEnter(int delta);  // adds to enterBelow_ here and in every ancestor
     Container* parent_ = nullptr;
+    // Tells a freed object from a new one at the same address (the tick's walk).
+    uint64_t serial_;
+    int enterBelow_ = 0;  // Enter listeners in this subtree: the tick skips subtrees without
     struct Entry {
         EventType type;
         const void* owner;

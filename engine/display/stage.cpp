@@ -46,7 +46,8 @@ void Stage::tick() {
 }
 
 void Stage::advanceClips(DisplayObject* o) {
-    if (Clip* c = o->asClip(); c && c->madeInTick() != currentTickNumber()) {
+    const uint64_t generation = treeGenerationNow();  // o is on the stage now
+    if (Clip* c = o->asClip(); c && c->madeInTick() != currentTickNumber() && c->willAdvance()) {
         auto token = o->lifeToken();
         c->advance();
         if (!*token) return;
@@ -54,18 +55,33 @@ void Stage::advanceClips(DisplayObject* o) {
     Container* self = o->asContainer();
     if (!self) return;
     // Only containers are or hold clips: drawings, texts and pictures (most of a scene) are
-    // passed over without a token or a walk to the root.
-    std::vector<Token> containers;
+    // passed over. The children are noted as they are now; while no child list anywhere
+    // changes, each is still alive and still here, so no token or walk to the root is needed.
+    const size_t base = walk_.size();
     for (int i = 0; i < self->numChildren(); ++i)
-        if (DisplayObject* child = self->childAt(i); child->asContainer()) containers.push_back(child->lifeToken());
-    for (auto& t : containers) {
-        DisplayObject* child = *t;
-        // Skip children dropped or moved away by a script earlier in this walk.
-        if (child && child->parent() == self && child->stage() == this) advanceClips(child);
+        if (DisplayObject* child = self->childAt(i); child->asContainer()) walk_.push_back({child, child->serial_});
+    if (walk_.size() == base) return;
+    auto selfToken = self->lifeToken();
+    for (size_t k = base; k < walk_.size(); ++k) {
+        DisplayObject* child = walk_[k].object;
+        if (treeGenerationNow() != generation) {
+            // Something moved: skip children dropped or moved away by a script earlier in
+            // this walk. A noted child may be freed: only compare its address and serial
+            // against the children still here.
+            if (!*selfToken) break;
+            const uint64_t serial = walk_[k].serial;
+            bool here = false;
+            for (int i = 0; i < self->numChildren() && !here; ++i)
+                here = self->childAt(i) == child && child->serial_ == serial;
+            if (!here || self->stage() != this) continue;
+        }
+        advanceClips(child);
     }
+    walk_.resize(base);
 }
 
 void Stage::collectEnter(DisplayObject* o, std::vector<std::shared_ptr<DisplayObject*>>& out) {
+    if (o->enterBelow_ == 0) return;
     if (o->hasEventListener(EventType::Enter)) out.push_back(o->lifeToken());
     if (Container* c = o->asContainer())
         for (int i = 0; i < c->numChildren(); ++i) collectEnter(c->childAt(i), out);

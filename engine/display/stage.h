@@ -72,6 +72,11 @@ private:
     bool down_ = false;
     WeakRef<DisplayObject> pressTarget_;  // latched at press time for the completed press
     WeakRef<DisplayObject> attached_;
+    struct Noted {
+        DisplayObject* object;
+        uint64_t serial;
+    };
+    std::vector<Noted> walk_;  // advanceClips' children still to visit, one run per level
 };
 
 }  // namespace engine
