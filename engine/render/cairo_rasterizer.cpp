@@ -77,5 +77,6 @@ public:
 }  // namespace
 
 std::unique_ptr<Rasterizer> makeCairoRasterizer() { return std::make_unique<CairoRasterizer>(); }
+std::unique_ptr<Rasterizer> makeBuildRasterizer() { return makeCairoRasterizer(); }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/render/rasterizer.h"
 
-#include "engine/render/cairo_backend.h"
-
 namespace engine {
 
 namespace {
@@ -13,7 +11,7 @@ std::unique_ptr<Rasterizer>& current() {
 
 Rasterizer& rasterizer() {
     auto& r = current();
-    if (!r) r = makeCairoRasterizer();
+    if (!r) r = makeBuildRasterizer();
     return *r;
 }
 

@@ -25,8 +25,11 @@ public:
     virtual Rect measureText(const std::string& text, const TextStyle& style) = 0;
 };
 
-// The process's rasteriser (cairo unless a backend sets another).
+// The process's rasteriser: the build's own (cairo on the desktop, canvas in the browser)
+// unless a backend sets another.
 Rasterizer& rasterizer();
 void setRasterizer(std::unique_ptr<Rasterizer> r);
+// The build's own rasteriser, made on first use (each build links one definition).
+std::unique_ptr<Rasterizer> makeBuildRasterizer();
 
 }  // namespace engine

@@ -68,5 +68,6 @@ public:
 }  // namespace
 
 std::unique_ptr<Rasterizer> makeWebRasterizer() { return std::make_unique<WebRasterizer>(); }
+std::unique_ptr<Rasterizer> makeBuildRasterizer() { return makeWebRasterizer(); }
 
 }  // namespace engine
