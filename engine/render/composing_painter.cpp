@@ -26,7 +26,9 @@ bool sameStyle(const TextStyle& a, const TextStyle& b) {
 // pixels leave the target as it was, and outside a picture counts as clear, so the frame
 // is the same.
 Raster trimmed(Raster r) {
-    if (!r.image) return r;
+    // A raster whose pixels live elsewhere (the browser keeps them on its canvases) is
+    // left as it is.
+    if (!r.image || r.image->pixels.size() != size_t(r.image->width) * size_t(r.image->height)) return r;
     const Image& img = *r.image;
     int x0 = img.width, x1 = 0, y0 = img.height, y1 = 0;
     for (int y = 0; y < img.height; ++y) {
@@ -57,6 +59,9 @@ Raster trimmed(Raster r) {
 // Containers with more objects than this are not worth fingerprinting every frame.
 constexpr int kGroupLimit = 64;
 constexpr double kGroupMaxSide = 2048;
+// Earlier pictures kept per container: enough for a short loop, bounded in memory.
+constexpr size_t kGroupPast = 8;
+constexpr size_t kGroupPastPixels = size_t(1) << 20;
 
 // The container's content drawn as vectors into one raster at `scale`.
 Raster paintGroup(const DisplayObject& root, double scale) {
@@ -140,11 +145,31 @@ const Raster* RasterCache::group(const void* key, uint64_t fingerprint, double s
     GEntry& g = groups_[key];
     g.used = frame_;
     if (g.fingerprint != fingerprint || g.s != scale) {
+        if (g.raster.image) {
+            g.past.push_back({g.fingerprint, g.s, std::move(g.raster)});
+            size_t pixels = 0;
+            for (auto& p : g.past) pixels += size_t(p.raster.image->width) * p.raster.image->height;
+            while (!g.past.empty() && (g.past.size() > kGroupPast || pixels > kGroupPastPixels)) {
+                auto& old = *g.past.front().raster.image;
+                pixels -= size_t(old.width) * old.height;
+                g.past.erase(g.past.begin());
+            }
+        }
         g.fingerprint = fingerprint;
         g.s = scale;
-        g.since = frame_;
         g.raster = {};
-        return nullptr;
+        auto seen = std::find_if(g.past.begin(), g.past.end(), [&](const GPast& p) {
+            return p.fingerprint == fingerprint && p.s == scale;
+        });
+        if (seen == g.past.end()) {
+            g.since = frame_;
+            return nullptr;
+        }
+        // It was still in this look before: its picture is good now.
+        g.raster = std::move(seen->raster);
+        g.past.erase(seen);
+        g.since = frame_ - 1;
+        return &g.raster;
     }
     if (g.since == frame_) return nullptr;
     if (!g.raster.image) g.raster = make(scale);

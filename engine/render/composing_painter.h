@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/compositor.h"
 #include "engine/render/painter.h"
@@ -67,12 +68,19 @@ private:
     };
     std::unordered_map<DKey, DEntry, DHash> drawings_;
     std::unordered_map<DKey, Steady, DHash> steady_;
+    struct GPast {
+        uint64_t fingerprint;
+        double s;
+        Raster raster;
+    };
     struct GEntry {
         uint64_t fingerprint = 0;
         double s = 0;
         uint64_t since = 0;
         uint64_t used = 0;
         Raster raster;
+        // Pictures of looks it had before, newest last: a looping clip comes back to them.
+        std::vector<GPast> past;
     };
     std::unordered_map<const void*, GEntry> groups_;
     const Raster& exact(const Drawing& d, double scale);

@@ -255,6 +255,18 @@ TEST_F(RasterCacheTest, AStillContainerIsComposedAsOnePicture) {
     expectPixels(target, {{150 + 200 + 10, 110, 0, 255, 0, "the moved part, as a group"},
                           {150 + 30 + 10, 110, 255, 255, 255, "where it was, as a group"}});
 
+    // An animation coming back to a look it was still in before: its picture at once,
+    // showing that look; a look never still before is drawn part by part.
+    parts[1]->x = 120;
+    EXPECT_EQ(composedImages(), 3);
+    parts[1]->x = 200;
+    EXPECT_EQ(composedImages(), 1);
+    frame(stage, 1, true);
+    expectPixels(target, {{150 + 200 + 10, 110, 0, 255, 0, "the part back, as a group"},
+                          {150 + 120 + 10, 110, 255, 255, 255, "the passing look, gone"}});
+    parts[1]->x = 90;
+    EXPECT_EQ(composedImages(), 3);
+
     // A faded group is drawn part by part, each faded (fading a flattened picture would
     // not be the same where parts overlap); a still picture of what holds it fades each too.
     group->alpha = 0.5;
