@@ -63,17 +63,26 @@ void Clip::adopt(const std::shared_ptr<const ClipDef>& def) {
     def_ = def ? def : emptyDef();
     mouseChildren = def_->mouseChildren;
     buttonMode = def_->buttonMode;
+    setPlaying(playing_);
+}
+
+void Clip::setPlaying(bool on) {
+    playing_ = on;
+    bool moves = on && totalFrames() > 1;
+    if (moves == counted_) return;
+    counted_ = moves;
+    countAdvancing(moves ? 1 : -1);
 }
 
 int Clip::totalFrames() const { return def_->totalFrames > 0 ? def_->totalFrames : 1; }
 
 void Clip::play() {
-    playing_ = true;
+    setPlaying(true);
     if (pendingGoto_) pendingPlay_ = true;
 }
 
 void Clip::stop() {
-    playing_ = false;
+    setPlaying(false);
     if (pendingGoto_) pendingPlay_ = false;
 }
 
@@ -136,7 +145,7 @@ void Clip::gotoFrame(int frame, bool play) {
         pendingPlay_ = play;
         return;
     }
-    playing_ = play;
+    setPlaying(play);
     if (frame != frame_) enterFrame(frame, false);
 }
 
@@ -146,14 +155,14 @@ void Clip::enterFrame(int frame, bool fresh) {
         int old = fresh ? 0 : frame_;
         frame_ = frame;
         syncTimelineChildren(old, frame);
-        if (def_->stopFrames.count(frame)) playing_ = false;
+        if (def_->stopFrames.count(frame)) setPlaying(false);
         if (!runScripts(frame)) return;
         busy_ = false;
 
         if (!pendingGoto_) return;
         frame = pendingGoto_;
         pendingGoto_ = 0;
-        playing_ = pendingPlay_;
+        setPlaying(pendingPlay_);
         if (frame == frame_) return;
         if (chained == kMaxChainedGotos) {
             reportArtGap(where() + ": frame scripts keep going to each other");

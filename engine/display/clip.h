@@ -55,6 +55,7 @@ private:
     struct Deferred {};  // made by a timeline: enters frame 1 once it is on its parent
     Clip(std::shared_ptr<const ClipDef> def, Deferred);
     void adopt(const std::shared_ptr<const ClipDef>& def);
+    void setPlaying(bool on);  // every change goes here: the stage counts the playing clips
     void enterFrame(int frame, bool fresh);
     void syncTimelineChildren(int oldFrame, int newFrame);
     int timelineIndex(int slot) const;  // where a new timeline child of that slot goes
@@ -65,6 +66,7 @@ private:
     std::shared_ptr<const ClipDef> def_;
     int frame_ = 1;
     bool playing_ = true;
+    bool counted_ = false;  // in the advancing count of this subtree and its ancestors
     bool busy_ = false;          // entering a frame: gotos asked for now wait until it is done
     int pendingGoto_ = 0;
     bool pendingPlay_ = false;

@@ -62,6 +62,7 @@ DisplayObject* Container::addChildAt(std::unique_ptr<DisplayObject> child, int i
     DisplayObject* raw = child.get();
     children_.insert(children_.begin() + index, std::move(child));
     if (raw->enterBelow_) countEnter(raw->enterBelow_);
+    if (raw->advancingBelow_) countAdvancing(raw->advancingBelow_);
     bumpTreeGeneration();
     return raw;
 }
@@ -75,6 +76,7 @@ std::unique_ptr<DisplayObject> Container::removeChildAt(int index) {
     auto out = std::move(children_[index]);
     children_.erase(children_.begin() + index);
     if (out->enterBelow_) countEnter(-out->enterBelow_);
+    if (out->advancingBelow_) countAdvancing(-out->advancingBelow_);
     bumpTreeGeneration();
     out->parent_ = nullptr;
     // Once code takes a timeline child off, the timeline no longer claims it.

@@ -26,6 +26,10 @@ void DisplayObject::countEnter(int delta) {
     for (DisplayObject* o = this; o; o = o->parent_) o->enterBelow_ += delta;
 }
 
+void DisplayObject::countAdvancing(int delta) {
+    for (DisplayObject* o = this; o; o = o->parent_) o->advancingBelow_ += delta;
+}
+
 Matrix DisplayObject::localMatrix() const {
     return Matrix::compose(x, y, scaleX, scaleY, rotation);
 }

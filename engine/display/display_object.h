@@ -97,11 +97,14 @@ private:
     std::shared_ptr<DisplayObject*> self_;
     friend class Container;
     friend class Stage;
+    friend class Clip;
     void countEnter(int delta);  // adds to enterBelow_ here and in every ancestor
+    void countAdvancing(int delta);  // adds to advancingBelow_ here and in every ancestor
     Container* parent_ = nullptr;
     // Tells a freed object from a new one at the same address (the tick's walk).
     uint64_t serial_;
     int enterBelow_ = 0;  // Enter listeners in this subtree: the tick skips subtrees without
+    int advancingBelow_ = 0;  // playing clips of more than one frame in this subtree: likewise
     struct Entry {
         EventType type;
         const void* owner;

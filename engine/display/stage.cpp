@@ -46,6 +46,7 @@ void Stage::tick() {
 }
 
 void Stage::advanceClips(DisplayObject* o) {
+    if (o->advancingBelow_ == 0) return;  // nothing here would move
     const uint64_t generation = treeGenerationNow();  // o is on the stage now
     if (Clip* c = o->asClip(); c && c->madeInTick() != currentTickNumber() && c->willAdvance()) {
         auto token = o->lifeToken();

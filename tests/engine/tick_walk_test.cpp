@@ -151,3 +151,50 @@ TEST(TickWalk, AnEnterListenerAddedByAFrameScriptIsHeardInThatTick) {
     stage.tick();
     EXPECT_EQ(heard, 1);
 }
+
+// The walk passes over subtrees with no playing clip: every way a clip starts, stops or moves
+// must still leave it advancing exactly when it plays on the stage.
+TEST(TickWalk, APlayingClipAdvancesWhereverItWasStartedOrMoved) {
+    struct Case {
+        const char* what;
+        std::function<void(Stage&, Container& holder, Clip& deep, Clip& starter)> act;
+        int deepFrame;  // after one tick, from frame 1
+    };
+    std::vector<std::unique_ptr<DisplayObject>> kept;
+    const std::vector<Case> cases = {
+        {"left stopped", [](Stage&, Container&, Clip& d, Clip&) { d.stop(); }, 1},
+        {"started before the tick", [](Stage&, Container&, Clip& d, Clip&) { d.stop(); d.play(); }, 2},
+        {"started by an earlier clip's script",
+         [](Stage&, Container&, Clip& d, Clip& s) {
+             d.stop();
+             s.addFrameScript(2, [&d](Clip&) { d.play(); });
+         },
+         2},
+        {"sent to its frame 2 playing", [](Stage&, Container&, Clip& d, Clip&) { d.stop(); d.gotoAndPlay(2); }, 3},
+        {"stopped by an earlier clip's script",
+         [](Stage&, Container&, Clip& d, Clip& s) { s.addFrameScript(2, [&d](Clip&) { d.stop(); }); }, 1},
+        {"started while off the stage, then put back",
+         [&](Stage& st, Container& h, Clip&, Clip&) {
+             auto off = st.removeChild(&h);
+             h.childAt(0)->asContainer()->childAt(0)->asClip()->stop();
+             h.childAt(0)->asContainer()->childAt(0)->asClip()->play();
+             st.addChild(std::move(off));
+         },
+         2},
+        {"moved out of its holder onto the stage",
+         [](Stage& st, Container&, Clip& d, Clip&) { st.addChild(d.parent()->removeChild(&d)); }, 2},
+        {"its holder taken off the stage",
+         [&](Stage& st, Container& h, Clip&, Clip&) { kept.push_back(st.removeChild(&h)); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kept.clear();
+        Stage stage;
+        Clip* starter = stage.add(looping("starter"));
+        Container* holder = stage.add(std::make_unique<Container>());
+        Clip* deep = holder->add(std::make_unique<Container>())->add(looping("deep"));
+        c.act(stage, *holder, *deep, *starter);
+        stage.tick();
+        EXPECT_EQ(deep->currentFrame(), c.deepFrame);
+    }
+}
