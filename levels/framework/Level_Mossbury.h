@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/display/clip.h"
@@ -247,7 +248,8 @@ private:
     int clockTicks_ = 0;
     bool finalStarted_ = false;
     bool left_ = false;  // gameOver has handed the level back to the root
-    std::map<std::string, engine::WeakRef<engine::DisplayObject>> found_;
+    engine::DisplayObject* cached(const std::string& path);  // found_, else a search
+    std::unordered_map<std::string, engine::WeakRef<engine::DisplayObject>> found_;
     std::map<std::string, std::function<std::string()>> fields_;
     engine::WeakRef<engine::DisplayObject> tweenTarget_;
 };

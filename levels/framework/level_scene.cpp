@@ -46,30 +46,34 @@ engine::Text& missingText() {
 
 }  // namespace
 
-bool Level_Mossbury::has(const std::string& path) {
+engine::DisplayObject* Level_Mossbury::cached(const std::string& path) {
+    // Acts ask for the same few names every tick: one hash look-up while the object lives.
     auto it = found_.find(path);
-    if (it != found_.end() && it->second) return true;
+    if (it != found_.end())
+        if (engine::DisplayObject* o = it->second.get()) return o;
     engine::DisplayObject* o = lookUp(*this, path);
     if (o) found_[path] = engine::WeakRef<engine::DisplayObject>(o);
-    return o != nullptr;
+    return o;
 }
 
+bool Level_Mossbury::has(const std::string& path) { return cached(path) != nullptr; }
+
 engine::DisplayObject& Level_Mossbury::obj(const std::string& path) {
-    if (has(path)) return *found_[path].get();
+    if (auto* o = cached(path)) return *o;
     engine::reportArtGap(name + ": no object " + path);
     return missingClip();
 }
 
 engine::Clip& Level_Mossbury::clip(const std::string& path) {
-    if (has(path))
-        if (auto* c = found_[path]->asClip()) return *c;
+    if (auto* o = cached(path))
+        if (auto* c = o->asClip()) return *c;
     engine::reportArtGap(name + ": no clip " + path);
     return missingClip();
 }
 
 engine::Text& Level_Mossbury::text(const std::string& path) {
-    if (has(path))
-        if (auto* t = dynamic_cast<engine::Text*>(found_[path].get())) return *t;
+    if (auto* o = cached(path))
+        if (auto* t = dynamic_cast<engine::Text*>(o)) return *t;
     engine::reportArtGap(name + ": no text field " + path);
     return missingText();
 }
