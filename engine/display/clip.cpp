@@ -175,16 +175,25 @@ void Clip::enterFrame(int frame, bool fresh) {
 void Clip::syncTimelineChildren(int oldFrame, int newFrame) {
     const auto& defs = def_->children;
     if (defs.empty()) return;
-    std::vector<DisplayObject*> bySlot(defs.size(), nullptr);
+    // Every playing clip comes here each tick: the slots live in one buffer shared with the
+    // nested entries (a goto below may enter a child's frame), each in its own stretch.
+    static std::vector<DisplayObject*> slotBuffer;
+    const size_t base = slotBuffer.size();
+    slotBuffer.resize(base + defs.size(), nullptr);
+    struct Release {
+        size_t base;
+        ~Release() { slotBuffer.resize(base); }
+    } release{base};
+    auto bySlot = [base](size_t i) -> DisplayObject*& { return slotBuffer[base + i]; };
     for (auto& c : children_)
-        if (c->timelineSlot >= 0 && c->timelineSlot < int(defs.size())) bySlot[c->timelineSlot] = c.get();
+        if (c->timelineSlot >= 0 && c->timelineSlot < int(defs.size())) bySlot(size_t(c->timelineSlot)) = c.get();
 
     // Ending instances go first, so one that ends and starts again comes back fresh.
     for (size_t i = 0; i < defs.size(); ++i) {
         bool continues = oldFrame > 0 && inRange(defs[i], oldFrame) && inRange(defs[i], newFrame);
-        if (bySlot[i] && !continues) {
-            dropChild(bySlot[i]);
-            bySlot[i] = nullptr;
+        if (bySlot(i) && !continues) {
+            dropChild(bySlot(i));
+            bySlot(i) = nullptr;
         }
     }
 
@@ -195,11 +204,11 @@ void Clip::syncTimelineChildren(int oldFrame, int newFrame) {
         bool continues = oldFrame > 0 && inRange(d, oldFrame);
         if (continues) {
             // A continuing instance taken off by code stays gone.
-            if (bySlot[i] && d.animated()) {
+            if (DisplayObject* o = bySlot(i); o && d.animated()) {
                 ChildKey k = d.keyAt(newFrame);
-                applyKey(*bySlot[i], k);
+                applyKey(*o, k);
                 if (k.childFrame > 0)
-                    if (Clip* c = bySlot[i]->asClip()) c->gotoAndStop(k.childFrame);
+                    if (Clip* c = o->asClip()) c->gotoAndStop(k.childFrame);
             }
             continue;
         }
@@ -254,6 +263,7 @@ int Clip::timelineIndex(int slot) const {
 }
 
 bool Clip::runScripts(int frame) {
+    if (!def_->scripts.count(frame) && !ownScripts_.count(frame)) return true;  // most frames
     auto alive = lifeToken();
     auto runAll = [&](const std::map<int, std::vector<FrameScript>>& scripts) {
         auto it = scripts.find(frame);
