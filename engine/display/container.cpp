@@ -44,7 +44,7 @@ void freeDroppedObjects() {
     }
 }
 
-Container::Container() = default;
+Container::Container() { container_ = true; }
 
 Container::~Container() {
     *lifeToken() = nullptr;  // weak references read null before the children go

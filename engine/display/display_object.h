@@ -104,6 +104,7 @@ private:
     // Tells a freed object from a new one at the same address (the tick's walk).
     uint64_t serial_;
     int enterBelow_ = 0;  // Enter listeners in this subtree: the tick skips subtrees without
+    bool container_ = false;  // asContainer() without a virtual call, for the tick's walk
     int advancingBelow_ = 0;  // playing clips of more than one frame in this subtree: likewise
     struct Entry {
         EventType type;

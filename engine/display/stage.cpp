@@ -60,7 +60,7 @@ void Stage::advanceClips(DisplayObject* o) {
     // changes, each is still alive and still here, so no token or walk to the root is needed.
     const size_t base = walk_.size();
     for (int i = 0; i < self->numChildren(); ++i)
-        if (DisplayObject* child = self->childAt(i); child->asContainer()) walk_.push_back({child, child->serial_});
+        if (DisplayObject* child = self->childAt(i); child->container_) walk_.push_back({child, child->serial_});
     if (walk_.size() == base) return;
     auto selfToken = self->lifeToken();
     for (size_t k = base; k < walk_.size(); ++k) {
@@ -76,7 +76,7 @@ void Stage::advanceClips(DisplayObject* o) {
                 here = self->childAt(i) == child && child->serial_ == serial;
             if (!here || self->stage() != this) continue;
         }
-        advanceClips(child);
+        if (child->advancingBelow_) advanceClips(child);
     }
     walk_.resize(base);
 }
