@@ -54,6 +54,13 @@ bool invisibleWithoutAsking() {
 
 bool openWindow(const SdlAppOptions& o, SdlWindow& w) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    // An X display that is there but did not answer this once (a busy server) is asked again
+    // a few times before we give up on it.
+    for (int tries = 0; invisibleWithoutAsking() && std::getenv("DISPLAY") && tries < 5; ++tries) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Delay(100);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    }
     if (invisibleWithoutAsking()) {
         SDL_SetError("no display found (SDL_VIDEODRIVER=offscreen runs without one on purpose)");
         return false;
