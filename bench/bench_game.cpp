@@ -158,7 +158,9 @@ const Busiest& busiest() {
         out.finished = g.finished();
         out.lastWish = g.wish();
         for (auto& [w, c] : cost) {
-            if (c.second < kTicks / 4) continue;  // too short a moment to time steadily
+            // Too short a moment to time steadily, or the opening before the first wish,
+            // which a fresh game cannot be played "to the start of".
+            if (c.second < kTicks / 4 || w.empty()) continue;
             double ms = c.first / double(c.second) * 1e3;
             if (ms > out.meanTickMs) out.wish = w, out.meanTickMs = ms, out.wishTicks = c.second;
         }
