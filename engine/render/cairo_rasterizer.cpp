@@ -7,10 +7,6 @@ namespace engine {
 
 namespace {
 
-// Antialiased edges reach a little past the geometry; keep them inside the raster.
-constexpr int kPad = 2;
-// Beyond this a raster is made coarser rather than huge (a wall zoomed far in).
-constexpr double kMaxSide = 4096;
 
 struct Canvas {
     Raster raster;
@@ -27,19 +23,15 @@ struct Canvas {
 
 // Sets up a transparent raster covering `bounds` (local units) at `scale`.
 bool open(Canvas& c, const Rect& bounds, double scale) {
-    if (bounds.empty() || !(scale > 0) || !std::isfinite(scale)) return false;
-    double side = std::max(bounds.w, bounds.h) * scale;
-    if (side > kMaxSide) scale *= kMaxSide / side;
-    double x0 = std::floor(bounds.x * scale) - kPad, y0 = std::floor(bounds.y * scale) - kPad;
-    double x1 = std::ceil((bounds.x + bounds.w) * scale) + kPad;
-    double y1 = std::ceil((bounds.y + bounds.h) * scale) + kPad;
-    c.raster.image = std::make_shared<Image>(int(x1 - x0), int(y1 - y0), 0);
-    c.raster.origin = {x0 / scale, y0 / scale};
-    c.raster.scale = scale;
+    RasterPlacement at;
+    if (!placeRaster(bounds, scale, at)) return false;
+    c.raster.image = std::make_shared<Image>(at.width, at.height, 0);
+    c.raster.origin = at.origin();
+    c.raster.scale = at.scale;
     c.surface = cairo::wrap(*c.raster.image);
     c.cr = cairo_create(c.surface);
-    cairo_translate(c.cr, -x0, -y0);
-    cairo_scale(c.cr, scale, scale);
+    cairo_translate(c.cr, -at.x0, -at.y0);
+    cairo_scale(c.cr, at.scale, at.scale);
     return true;
 }
 

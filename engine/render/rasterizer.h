@@ -25,6 +25,17 @@ public:
     virtual Rect measureText(const std::string& text, const TextStyle& style) = 0;
 };
 
+// Where a raster of content with these local bounds goes at a scale: whole pixels with a
+// little padding for antialiased edges, made coarser rather than huge. False for empty
+// bounds or a bad scale.
+struct RasterPlacement {
+    int width = 0, height = 0;
+    double x0 = 0, y0 = 0;  // the raster's corner in scaled units
+    double scale = 1;       // possibly lowered to keep the raster in bounds
+    Point origin() const { return {x0 / scale, y0 / scale}; }
+};
+bool placeRaster(const Rect& bounds, double scale, RasterPlacement& out);
+
 // The process's rasteriser: the build's own (cairo on the desktop, canvas in the browser)
 // unless a backend sets another.
 Rasterizer& rasterizer();

@@ -12,21 +12,15 @@ namespace engine {
 namespace {
 
 // The same raster geometry as the desktop's, so both place every picture alike.
-constexpr int kPad = 2;         // antialiased edges reach a little past the geometry
-constexpr double kMaxSide = 4096;  // beyond this a raster is made coarser rather than huge
 
 // A transparent raster covering `bounds` (local units) at `scale`, set up for drawing.
 bool open(Raster& r, const Rect& bounds, double scale) {
-    if (bounds.empty() || !(scale > 0) || !std::isfinite(scale)) return false;
-    double side = std::max(bounds.w, bounds.h) * scale;
-    if (side > kMaxSide) scale *= kMaxSide / side;
-    double x0 = std::floor(bounds.x * scale) - kPad, y0 = std::floor(bounds.y * scale) - kPad;
-    double x1 = std::ceil((bounds.x + bounds.w) * scale) + kPad;
-    double y1 = std::ceil((bounds.y + bounds.h) * scale) + kPad;
-    r.image = web::makeCanvasImage(int(x1 - x0), int(y1 - y0));
-    r.origin = {x0 / scale, y0 / scale};
-    r.scale = scale;
-    web::beginDrawing(*r.image, Matrix{scale, 0, 0, scale, -x0, -y0});
+    RasterPlacement at;
+    if (!placeRaster(bounds, scale, at)) return false;
+    r.image = web::makeCanvasImage(at.width, at.height);
+    r.origin = at.origin();
+    r.scale = at.scale;
+    web::beginDrawing(*r.image, Matrix{at.scale, 0, 0, at.scale, -at.x0, -at.y0});
     return true;
 }
 
