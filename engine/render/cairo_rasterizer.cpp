@@ -38,15 +38,9 @@ bool open(Canvas& c, const Rect& bounds, double scale) {
 class CairoRasterizer : public Rasterizer {
 public:
     Raster rasterize(const Drawing& d, double scale) override {
-        Rect b = d.bounds;
-        // Glyphs may reach past a text item's box.
-        for (auto& it : d.items)
-            if (it.kind == DrawItem::Kind::Text) {
-                TextStyle st = it.textStyle;
-                if (st.width <= 0) st.width = it.box.w;
-                auto L = cairo::layoutText(cairo::measuringContext(), it.text, st, it.box.h);
-                b = b.united({L.ink.x + it.box.x, L.ink.y + it.box.y, L.ink.w, L.ink.h});
-            }
+        Rect b = drawnBounds(d, [](const std::string& t, const TextStyle& st, double h) {
+            return cairo::layoutText(cairo::measuringContext(), t, st, h);
+        });
         Canvas c;
         if (!open(c, b, scale)) return {};
         cairo::drawItems(c.cr, d, 1);

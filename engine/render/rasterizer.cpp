@@ -34,4 +34,16 @@ bool placeRaster(const Rect& bounds, double scale, RasterPlacement& out) {
     return true;
 }
 
+Rect drawnBounds(const Drawing& d, const TextLayoutFn& layout) {
+    Rect b = d.bounds;
+    for (auto& it : d.items)
+        if (it.kind == DrawItem::Kind::Text) {
+            TextStyle st = it.textStyle;
+            if (st.width <= 0) st.width = it.box.w;
+            TextLayout L = layout(it.text, st, it.box.h);
+            b = b.united({L.ink.x + it.box.x, L.ink.y + it.box.y, L.ink.w, L.ink.h});
+        }
+    return b;
+}
+
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/display/drawing.h"
 #include "engine/render/image.h"
+#include "engine/render/text_layout.h"
 
 namespace engine {
 
@@ -35,6 +37,11 @@ struct RasterPlacement {
     Point origin() const { return {x0 / scale, y0 / scale}; }
 };
 bool placeRaster(const Rect& bounds, double scale, RasterPlacement& out);
+
+// What a drawing covers: its bounds, and the glyphs of its texts, which may reach past their
+// boxes. `layout` lays a text out in the backend's fonts.
+using TextLayoutFn = std::function<TextLayout(const std::string&, const TextStyle&, double boxHeight)>;
+Rect drawnBounds(const Drawing& d, const TextLayoutFn& layout);
 
 // The process's rasteriser: the build's own (cairo on the desktop, canvas in the browser)
 // unless a backend sets another.

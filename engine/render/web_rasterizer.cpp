@@ -29,15 +29,9 @@ public:
     WebRasterizer() { web::initCanvases(); }
 
     Raster rasterize(const Drawing& d, double scale) override {
-        Rect b = d.bounds;
-        // Glyphs may reach past a text item's box.
-        for (auto& it : d.items)
-            if (it.kind == DrawItem::Kind::Text) {
-                TextStyle st = it.textStyle;
-                if (st.width <= 0) st.width = it.box.w;
-                auto L = web::layoutText(it.text, st, it.box.h);
-                b = b.united({L.ink.x + it.box.x, L.ink.y + it.box.y, L.ink.w, L.ink.h});
-            }
+        Rect b = drawnBounds(d, [](const std::string& t, const TextStyle& st, double h) {
+            return web::layoutText(t, st, h);
+        });
         Raster r;
         if (!open(r, b, scale)) return {};
         web::drawItems(d, 1);
