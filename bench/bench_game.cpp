@@ -90,7 +90,7 @@ public:
         }
         return ticks;
     }
-    std::string wish() const { return level() ? level()->nextAction : std::string(); }
+    std::string wish() const { return level() ? level()->wishOf() : std::string(); }
     bool finished() const { return !level() || level()->levelPop; }
     // The bot's decision (untimed by the callers), then one tick, timed.
     double step() {

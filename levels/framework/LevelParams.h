@@ -4,7 +4,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "levels/framework/level_rows.h"
 
 // The per-level values, and the few places where the levels run the machinery differently.
 struct LevelParams {
@@ -33,13 +36,20 @@ struct OpeningCue {
     std::function<void()> act;
 };
 
-// A thought bubble and its wish channel. Channel 0 is `nextAction` / `showBubble` /
-// `bubbleCnt`, channel 1 is `nextAction1` / `showBubble1` / `bubbleCnt1`, and so on.
+// A thought bubble and its wish channel. The driver and the clips know channel 0's state as
+// `nextAction` / `showBubble` / `bubbleCnt`, channel 1's as `nextAction1` ..., and so on.
 struct WishChannel {
+    WishChannel(std::string bubble = "", int delay = 8, std::function<void()> hint = {},
+                std::function<void()> onShown = {})
+        : bubble(std::move(bubble)), delay(delay), hint(std::move(hint)), onShown(std::move(onShown)) {}
     std::string bubble;              // instance name of the bubble clip
     int delay = 8;                   // bubble delay, ticks
     std::function<void()> hint;      // hint routine, called when the bubble rests on "canAct"
     std::function<void()> onShown;   // what showing this bubble also does (may be empty)
+
+    std::string action;              // the wish
+    bool show = false;               // the bubble is to show the wish once its delay has run
+    int count = 0;                   // ticks of that delay
 };
 
 // One step of a mood chain: from a label to a label, with the effect keys played in order.
@@ -60,7 +70,7 @@ struct LoopSound {
 
 // One place where a character can be, and how her moods go there.
 struct MoodPlace {
-    const bool* when = nullptr;      // the place flag (pos1, hPos2 ...); null: always
+    const bool* when = nullptr;      // the level's flag for this place; null: always
     std::string clip;                // the clip that shows her mood there
     MoodChain idle;                  // steps of the mood clock
     MoodChain mild;                  // steps of the mood clock while *mildWhen is set
@@ -70,11 +80,29 @@ struct MoodPlace {
     std::vector<LoopSound> loops;    // loop-sound hygiene of this place
 };
 
-// A character with a mood clock. Character 0 uses `isWaiting` / `waitingTime`, 1 uses
-// `isWaiting1` / `waitingTime1`, 2 uses `isWaiting2` / `waitingTime2`.
-struct MoodCharacter {
-    int period = 80;                 // mood period, ticks
+// A rise of the happiness bar fed by one character: `babyHappy` / `barFilling` /
+// `happyCount` / `timeCounter1` for the first, `babyHappy1` ... `timeCounter2` for the next.
+struct BarChannel {
+    bool happy = false;              // the bar steps up
+    bool filling = false;            // a rise runs
+    int count = 0;                   // ticks between steps
+    int length = 0;                  // ticks of the rise
+};
+
+// A character: her moods by place and her clock. The driver and the clips know character
+// 0's state as `isWaiting` / `waitingTime`, 1's as `isWaiting1` / `waitingTime1`, and so on.
+struct Character {
+    Character(int period = 80, std::vector<MoodPlace> places = {}, std::string clip = "")
+        : period(period), places(std::move(places)), clip(std::move(clip)) {}
+    int period = 80;                 // mood period, ticks; 0: no mood clock (a teacher, a mother)
     std::vector<MoodPlace> places;   // the first place whose flag is set is hers
+    std::string clip;                // her clip where a place names none
+
+    bool waiting = false;            // busy: her clock stands still
+    int waitingTime = 0;             // ticks of her clock
+    BarChannel bar;                  // used while she is one of the level's bar channels
+
+    bool hasMoodClock() const { return period > 0; }
 };
 
 // What an effect key does: play or stop one sound number, or nothing.
@@ -117,8 +145,14 @@ struct CelebrationCase {
     std::function<void()> then;
 };
 
-// A celebration check: `isHappy` / `happyCnt` (channel 0) or `isHappy1` / `happyCnt1` (1).
+// A celebration check, known as `isHappy` / `happyCnt` (the first) or `isHappy1` /
+// `happyCnt1` (the second).
 struct CelebrationCheck {
+    CelebrationCheck(int wait = 40, std::vector<CelebrationCase> cases = {})
+        : wait(wait), cases(std::move(cases)) {}
     int wait = 40;
     std::vector<CelebrationCase> cases;  // the first one showing its label runs
+
+    bool on = false;                 // a celebration runs
+    int count = 0;                   // its ticks
 };

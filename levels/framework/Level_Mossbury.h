@@ -69,20 +69,12 @@ public:
     bool probeField(const std::string& name, std::string& value) override;
     bool autoplayStep() override;
 
-    // Level state; clips read and write some of it directly (loopCnt, showBubble, ...).
+    // Level state; clips read and write some of it directly (loopCnt, canPick, ...).
     std::string str;
     engine::WeakRef<engine::DisplayObject> dragObject;
     engine::WeakRef<engine::DisplayObject> targetObject;
     std::unique_ptr<engine::Tween> t1, t2;
     bool canPick = true;
-    std::string nextAction, nextAction1, nextAction2, nextAction3, nextAction4;
-    bool showBubble = false, showBubble1 = false, showBubble2 = false, showBubble3 = false,
-         showBubble4 = false;
-    int bubbleCnt = 0, bubbleCnt1 = 0, bubbleCnt2 = 0, bubbleCnt3 = 0, bubbleCnt4 = 0;
-    bool isWaiting = false, isWaiting1 = false, isWaiting2 = false;
-    int waitingTime = 0, waitingTime1 = 0, waitingTime2 = 0;
-    bool isHappy = false, isHappy1 = false;
-    int happyCnt = 0, happyCnt1 = 0;
     bool canShow = false;
     int orderWait = 0;
     int loopCnt = 0;
@@ -91,25 +83,37 @@ public:
     int gameScore = 0;
     int levelTime = 0;
     int bonusScore = 0;
-    bool babyHappy = false, babyHappy1 = false, babyHappy2 = false;
-    bool barFilling = false, barFilling1 = false, barFilling2 = false;
-    int happyCount = 0, happyCount1 = 0, happyCount2 = 0;
-    int timeCounter1 = 0, timeCounter2 = 0, timeCounter3 = 0;
+
+    // The state of a wish channel, a character, a bar channel, a celebration check. Each
+    // exists only as far as the level's tables go; asking past them is a fault of the level.
+    WishChannel& wishChannel(int channel) { return wishChannels.at(size_t(channel)); }
+    std::string& wishOf(int channel = 0) { return wishChannel(channel).action; }
+    Character& character(int who) { return characters.at(size_t(who)); }
+    bool& waiting(int who = 0) { return character(who).waiting; }
+    int& waitTime(int who = 0) { return character(who).waitingTime; }
+    BarChannel& barOf(int channel) { return character(channel).bar; }
+    CelebrationCheck& celebration(int check = 0) { return celebrations.at(size_t(check)); }
+    int barChannels() const;  // the first characters, as many as the level's bar channels
+    int wishChannelCount() const { return int(wishChannels.size()); }
+    int characterCount() const { return int(characters.size()); }
+    int celebrationCount() const { return int(celebrations.size()); }
 
     const LevelParams& values() const { return params; }
 
 protected:
     // ---- What a level writes ----
-    // Press step 4: drops on targets (acts whose target is a place or an object).
-    virtual void checkDrops() {}
-    // Press step 5: drops on a character, while a double is still carried.
-    virtual void checkCharacterDrops() {}
-    // Press step 7: tap acts, tested by name (after the pick, with nothing carried).
-    virtual void checkTaps() {}
-    // The hint update right after a pick.
-    virtual void actProp() {}
-    // The hint restored at the end of a snap-back.
-    virtual void restoreHint() {}
+    // Press step 4: drops on targets (default: the first `targetDrops` row that holds).
+    virtual void checkDrops();
+    // Press step 5: drops on a character, while a double is still carried (default: the
+    // first `characterDrops` row that holds).
+    virtual void checkCharacterDrops();
+    // Press step 7: tap acts, tested by name after the pick, with nothing carried (default:
+    // the first `taps` row that holds).
+    virtual void checkTaps();
+    // The hint update right after a pick (default: `hideCarriedHints`).
+    virtual void actProp() { hideCarriedHints(); }
+    // The hint restored at the end of a snap-back (default: `restoreCarriedHints`).
+    virtual void restoreHint() { restoreCarriedHints(); }
     // Tick step 7: the level's own timers, before the celebration checks.
     virtual void storyTimers() {}
     // The double for a prop (default "D" + prop); null refuses the pick.
@@ -118,15 +122,30 @@ protected:
     virtual bool isHeld(const engine::DisplayObject& dbl);
     // The bar fall and mood steps of a miss (default: by the characters and their places).
     virtual void missReaction();
-    // One decision of the level's bot: act through the stage (botPress/botMove) or wait;
-    // false when it has nothing to do. Default: no bot.
-    virtual bool botStep() { return false; }
+
+    // ---- The bot ----
+    // One decision of the bot: what the rows say for a wish. `press` is what to press next
+    // ("" the rows say nothing for the wish); `ready` whether the wish lets it be pressed now.
+    struct BotPlan {
+        int channel = 0;
+        std::string wish;
+        std::string press;
+        bool carrying = false;        // `press` is the target of the carried double
+        bool ready = false;
+    };
+    BotPlan botPlan(int channel);
+    // What the rows do not say: the level acts itself (rubbing, opening a cupboard first) or
+    // waits, and returns true; false lets the bot press `plan.press` when it is ready.
+    virtual bool botHook(const BotPlan&) { return false; }
+    // One decision of the bot (default: from the rows and the hook); false when the level
+    // has no bot.
+    virtual bool botStep();
 
     // ---- The level's tables (filled by its constructor) ----
     LevelParams params;
     std::vector<OpeningCue> opening;          // the opening delay's story steps
     std::vector<WishChannel> wishChannels;    // bubbles, in countdown order
-    std::vector<MoodCharacter> characters;    // main character first
+    std::vector<Character> characters;        // main character first
     std::vector<int> missOrder;               // characters in miss order; empty: 0, 1, 2
     EffectTable effects;
     std::vector<Prop> props;
@@ -145,10 +164,27 @@ protected:
         int count = 0;
     };
     std::vector<Rub> rubs;
+    std::vector<DropRow> targetDrops;         // press step 4, in order
+    std::vector<DropRow> characterDrops;      // press step 5, in order
+    std::vector<TapRow> taps;                 // press step 7, in order
+    std::vector<HintRow> hints;               // the hint at "canAct", in order
+
+    // ---- Press steps over the rows ----
+    // The first row that holds runs its act; false when none does.
+    bool runDrops(const std::vector<DropRow>& rows);
+    bool runTaps(const std::vector<TapRow>& rows);
+    bool dropHolds(const DropRow& row);
+    bool tapHolds(const TapRow& row);
+    // The hint frame of the first `hints` row that holds for the channel's wish.
+    void showHint(int channel = 0);
+    // Rows shown only while their double is not carried: gone on its pick, back after its
+    // snap-back.
+    void hideCarriedHints();
+    void restoreCarriedHints();
 
     // ---- Helpers for acts ----
     // Scene objects by instance name (first found, breadth first) or dotted path
-    // ("baby1.mc.p1"). A missing object is reported as an art gap and a detached stand-in
+    // ("bubble.hint"). A missing object is reported as an art gap and a detached stand-in
     // is returned, so a level never crashes on incomplete art.
     engine::DisplayObject& obj(const std::string& path);
     engine::Clip& clip(const std::string& path);
@@ -160,7 +196,6 @@ protected:
     // The wish of `channel` is `wish` and its bubble rests on "canAct".
     bool wishReady(const std::string& wish, int channel = 0);
     bool bubbleAtCanAct(int channel = 0);
-    std::string& wishOf(int channel);
     void announce(const std::string& wish, int channel = 0);  // wish + its bubble after the delay
     void hideBubble(int channel = 0);                         // back to frame 1
     // The press point of the current press lies on this object's drawn shape.
@@ -173,8 +208,6 @@ protected:
     void park(const std::string& path, double x = -500);
     void hint(int frame);                               // `hand1` frame
     int hintFrame();
-    bool& waiting(int who);
-    int& waitTime(int who);
 
     // Sounds on the controller directly (not subject to the effects guard).
     void playSound(int id);
@@ -199,9 +232,11 @@ protected:
     void exposeField(const std::string& name, const std::vector<std::string>* f);
     void exposeField(const std::string& name, std::function<std::string()> f);
 
-    // Bot helpers: a press (and release) or a move at the centre of an object's picture.
+    // Bot helpers: a press (and release) or a move on a point of the object's own shape,
+    // where a press reaches the object itself if there is such a point.
     bool botPress(const std::string& path);
     bool botMove(const std::string& path);
+    bool botPoint(const std::string& path, engine::Point& at);
 
     // ---- Duties of the tick, for a level that orders them itself ----
     void carryingDuty();
@@ -215,6 +250,9 @@ protected:
     void moodClock(int who);
     void moodStep(int who, bool miss);
     const MoodPlace* placeOf(int who);
+    const std::string& clipOf(int who, const MoodPlace& place) {
+        return place.clip.empty() ? character(who).clip : place.clip;
+    }
 
 private:
     void scoreAct(int channel);
@@ -230,19 +268,6 @@ private:
     void exposeFrameworkFields();
     engine::Point toSceneOf(const engine::DisplayObject& o, engine::Point stagePoint) const;
 
-    struct BubbleSlots {
-        std::string* wish;
-        bool* show;
-        int* count;
-    };
-    BubbleSlots slots(int channel);
-    struct BarSlots {
-        bool* happy;
-        bool* filling;
-        int* count;
-        int* length;
-    };
-    BarSlots bar(int channel);
 
     engine::Point press_;
     int clockTicks_ = 0;

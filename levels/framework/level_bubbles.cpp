@@ -4,16 +4,15 @@
 
 void Level_Mossbury::bubbleCountdowns() {
     for (size_t i = 0; i < wishChannels.size(); ++i) {
-        const WishChannel& ch = wishChannels[i];
-        BubbleSlots s = slots(int(i));
-        if (!*s.show) continue;
+        WishChannel& ch = wishChannels[i];
+        if (!ch.show) continue;
         engine::Clip& bubble = clip(ch.bubble);
         if (bubble.currentFrame() != 1) continue;
-        if (++*s.count < ch.delay) continue;
-        clip(ch.bubble + ".hint").gotoAndStop(*s.wish);
+        if (++ch.count < ch.delay) continue;
+        clip(ch.bubble + ".hint").gotoAndStop(ch.action);
         bubble.gotoAndPlay(2);
-        *s.show = false;
-        *s.count = 0;
+        ch.show = false;
+        ch.count = 0;
         if (ch.onShown) ch.onShown();
     }
 }

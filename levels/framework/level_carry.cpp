@@ -20,7 +20,7 @@ engine::DisplayObject* Level_Mossbury::doubleFor(const std::string& prop) {
 bool Level_Mossbury::isHeld(const engine::DisplayObject& dbl) {
     for (auto& h : heldObjects) {
         if (h.name != dbl.name) continue;
-        if (!h.whileWish.empty() && nextAction != h.whileWish) continue;
+        if (!h.whileWish.empty() && wishOf(0) != h.whileWish) continue;
         if (h.onFrame > 0) {
             auto* c = dynamic_cast<const engine::Clip*>(&dbl);
             if (!c || c->currentFrame() != h.onFrame) continue;
@@ -91,7 +91,7 @@ void Level_Mossbury::setTweenValue() {
     t2->retarget(from.y, to.y, 0.4);
 
     playEffects("drop");
-    waitingTime = 0;
+    if (!characters.empty()) waitTime(0) = 0;
     missReaction();
 }
 

@@ -7,8 +7,10 @@ void Level_Mossbury::beginFinalCelebration() {
     clip("gameBar").gotoAndStop(100);
     sensitive("btnPause", false);
     canPick = false;
-    isHappy = true;
-    happyCnt = 0;
+    if (!celebrations.empty()) {
+        celebration(0).on = true;
+        celebration(0).count = 0;
+    }
 }
 
 void Level_Mossbury::endWithLevelUp() {
@@ -18,8 +20,10 @@ void Level_Mossbury::endWithLevelUp() {
     levelPop = true;
     showLevelUp();
     endGame = true;
-    isHappy = false;
-    happyCnt = 0;
+    if (!celebrations.empty()) {
+        celebration(0).on = false;
+        celebration(0).count = 0;
+    }
 }
 
 void Level_Mossbury::showLevelUp() {

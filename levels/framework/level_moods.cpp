@@ -16,7 +16,7 @@ void Level_Mossbury::moodStep(int who, bool miss) {
     if (miss && place->missSpared && *place->missSpared) return;
     const MoodChain& chain =
         miss ? place->miss : (place->mildWhen && *place->mildWhen) ? place->mild : place->idle;
-    engine::Clip& c = clip(place->clip);
+    engine::Clip& c = clip(clipOf(who, *place));
     const std::string label = c.currentLabel();
     for (auto& step : chain) {
         if (step.from != label) continue;
@@ -37,15 +37,17 @@ void Level_Mossbury::moodClock(int who) {
 }
 
 void Level_Mossbury::missReaction() {
-    bool allWaiting = !characters.empty();
-    for (int who = 0; who < int(characters.size()); ++who) allWaiting = allWaiting && waiting(who);
+    // Only characters with moods feel a miss (a teacher does not).
+    std::vector<int> moody;
+    for (int who = 0; who < int(characters.size()); ++who)
+        if (characters[size_t(who)].hasMoodClock()) moody.push_back(who);
+    bool allWaiting = !moody.empty();
+    for (int who : moody) allWaiting = allWaiting && waiting(who);
     if (!allWaiting) {
         engine::Clip& bar = clip("gameBar");
         bar.gotoAndStop(std::max(1, bar.currentFrame() - 2));
     }
-    std::vector<int> order = missOrder;
-    if (order.empty())
-        for (int who = 0; who < int(characters.size()); ++who) order.push_back(who);
+    const std::vector<int>& order = missOrder.empty() ? moody : missOrder;
     for (int who : order)
         if (!waiting(who)) moodStep(who, true);
 }
@@ -54,7 +56,7 @@ void Level_Mossbury::loopSoundHygiene() {
     for (int who = 0; who < int(characters.size()); ++who) {
         const MoodPlace* place = placeOf(who);
         if (!place || place->loops.empty()) continue;
-        const std::string label = clip(place->clip).currentLabel();
+        const std::string label = clip(clipOf(who, *place)).currentLabel();
         for (auto& loop : place->loops) {
             if (std::find(loop.labels.begin(), loop.labels.end(), label) != loop.labels.end())
                 continue;

@@ -1,6 +1,8 @@
-// The driver's view of a level: its fields by name, and the bot's presses.
-#include "engine/display/stage.h"
+// The driver's view of a level: its fields by name.
 #include "levels/framework/Level_Mossbury.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -43,31 +45,6 @@ void Level_Mossbury::exposeFrameworkFields() {
     exposeField("t1", [this] { return shown(t1 && t1->running()); });
     exposeField("t2", [this] { return shown(t2 && t2->running()); });
     exposeField("canPick", &canPick);
-    exposeField("nextAction", &nextAction);
-    exposeField("nextAction1", &nextAction1);
-    exposeField("nextAction2", &nextAction2);
-    exposeField("nextAction3", &nextAction3);
-    exposeField("nextAction4", &nextAction4);
-    exposeField("showBubble", &showBubble);
-    exposeField("showBubble1", &showBubble1);
-    exposeField("showBubble2", &showBubble2);
-    exposeField("showBubble3", &showBubble3);
-    exposeField("showBubble4", &showBubble4);
-    exposeField("bubbleCnt", &bubbleCnt);
-    exposeField("bubbleCnt1", &bubbleCnt1);
-    exposeField("bubbleCnt2", &bubbleCnt2);
-    exposeField("bubbleCnt3", &bubbleCnt3);
-    exposeField("bubbleCnt4", &bubbleCnt4);
-    exposeField("isWaiting", &isWaiting);
-    exposeField("isWaiting1", &isWaiting1);
-    exposeField("isWaiting2", &isWaiting2);
-    exposeField("waitingTime", &waitingTime);
-    exposeField("waitingTime1", &waitingTime1);
-    exposeField("waitingTime2", &waitingTime2);
-    exposeField("isHappy", &isHappy);
-    exposeField("happyCnt", &happyCnt);
-    exposeField("isHappy1", &isHappy1);
-    exposeField("happyCnt1", &happyCnt1);
     exposeField("canShow", &canShow);
     exposeField("orderWait", &orderWait);
     exposeField("loopCnt", &loopCnt);
@@ -77,57 +54,71 @@ void Level_Mossbury::exposeFrameworkFields() {
     exposeField("gameScore", &gameScore);
     exposeField("levelTime", &levelTime);
     exposeField("bonusScore", &bonusScore);
-    exposeField("babyHappy", &babyHappy);
-    exposeField("barFilling", &barFilling);
-    exposeField("happyCount", &happyCount);
-    exposeField("timeCounter1", &timeCounter1);
-    exposeField("babyHappy1", &babyHappy1);
-    exposeField("barFilling1", &barFilling1);
-    exposeField("happyCount1", &happyCount1);
-    exposeField("timeCounter2", &timeCounter2);
-    exposeField("babyHappy2", &babyHappy2);
-    exposeField("barFilling2", &barFilling2);
-    exposeField("happyCount2", &happyCount2);
-    exposeField("timeCounter3", &timeCounter3);
 }
 
+int Level_Mossbury::barChannels() const {
+    return std::max(0, std::min(params.barChannels, int(characters.size())));
+}
+
+namespace {
+
+// The numbered names of the state in the level's arrays: a stem, and the number of the first
+// element ("nextAction", "nextAction1", ... from 0; "timeCounter1", "timeCounter2", ... from 1).
+struct NumberedField {
+    const char* stem;
+    int firstNumber;  // 0: the first element has no number
+    int (*count)(Level_Mossbury&);
+    std::string (*value)(Level_Mossbury&, int);
+};
+
+int wishes(Level_Mossbury& l) { return l.wishChannelCount(); }
+int people(Level_Mossbury& l) { return l.characterCount(); }
+int bars(Level_Mossbury& l) { return l.barChannels(); }
+int checks(Level_Mossbury& l) { return l.celebrationCount(); }
+
+const NumberedField kNumbered[] = {
+    {"nextAction", 0, wishes, [](Level_Mossbury& l, int i) { return l.wishChannel(i).action; }},
+    {"showBubble", 0, wishes, [](Level_Mossbury& l, int i) { return shown(l.wishChannel(i).show); }},
+    {"bubbleCnt", 0, wishes, [](Level_Mossbury& l, int i) { return std::to_string(l.wishChannel(i).count); }},
+    {"isWaiting", 0, people, [](Level_Mossbury& l, int i) { return shown(l.waiting(i)); }},
+    {"waitingTime", 0, people, [](Level_Mossbury& l, int i) { return std::to_string(l.waitTime(i)); }},
+    {"babyHappy", 0, bars, [](Level_Mossbury& l, int i) { return shown(l.barOf(i).happy); }},
+    {"barFilling", 0, bars, [](Level_Mossbury& l, int i) { return shown(l.barOf(i).filling); }},
+    {"happyCount", 0, bars, [](Level_Mossbury& l, int i) { return std::to_string(l.barOf(i).count); }},
+    {"timeCounter", 1, bars, [](Level_Mossbury& l, int i) { return std::to_string(l.barOf(i).length); }},
+    {"isHappy", 0, checks, [](Level_Mossbury& l, int i) { return shown(l.celebration(i).on); }},
+    {"happyCnt", 0, checks, [](Level_Mossbury& l, int i) { return std::to_string(l.celebration(i).count); }},
+};
+
+// The element `name` numbers under `f`, or -1.
+int numberIn(const NumberedField& f, const std::string& name) {
+    size_t stem = std::strlen(f.stem);
+    if (name.compare(0, stem, f.stem) != 0) return -1;
+    std::string digits = name.substr(stem);
+    if (digits.empty()) return f.firstNumber == 0 ? 0 : -1;
+    if (digits.size() > 3 || digits[0] == '0' ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return std::stoi(digits) - f.firstNumber;
+}
+
+}  // namespace
+
 bool Level_Mossbury::probeField(const std::string& n, std::string& value) {
-    auto it = fields_.find(n);
-    if (it == fields_.end()) return false;
-    value = it->second();
-    return true;
+    if (auto it = fields_.find(n); it != fields_.end()) {
+        value = it->second();
+        return true;
+    }
+    for (const NumberedField& f : kNumbered) {
+        int i = numberIn(f, n);
+        if (i < 0 || i >= f.count(*this)) continue;
+        value = f.value(*this, i);
+        return true;
+    }
+    return false;
 }
 
 bool Level_Mossbury::autoplayStep() {
     if (levelPop) return false;
     return botStep();
-}
-
-namespace {
-
-bool centreOf(engine::DisplayObject& o, engine::Point& p) {
-    if (!o.onStage()) return false;
-    engine::Rect b = o.boundsIn(nullptr);
-    p = {b.x + b.w / 2, b.y + b.h / 2};
-    return true;
-}
-
-}  // namespace
-
-bool Level_Mossbury::botPress(const std::string& path) {
-    engine::Point p;
-    auto* s = stage();
-    if (!s || !has(path) || !centreOf(obj(path), p)) return false;
-    s->pointerMove(p.x, p.y);
-    s->pointerDown(p.x, p.y);
-    s->pointerUp(p.x, p.y);
-    return true;
-}
-
-bool Level_Mossbury::botMove(const std::string& path) {
-    engine::Point p;
-    auto* s = stage();
-    if (!s || !has(path) || !centreOf(obj(path), p)) return false;
-    s->pointerMove(p.x, p.y);
-    return true;
 }

@@ -82,8 +82,6 @@ bool Level_Mossbury::carrying(const std::string& dbl) const {
     return dragObject && dragObject->name == dbl;
 }
 
-std::string& Level_Mossbury::wishOf(int channel) { return *slots(channel).wish; }
-
 bool Level_Mossbury::bubbleAtCanAct(int channel) {
     if (channel < 0 || channel >= int(wishChannels.size())) return false;
     return clip(wishChannels[size_t(channel)].bubble).currentLabel() == "canAct";
@@ -94,9 +92,9 @@ bool Level_Mossbury::wishReady(const std::string& wish, int channel) {
 }
 
 void Level_Mossbury::announce(const std::string& wish, int channel) {
-    BubbleSlots s = slots(channel);
-    *s.wish = wish;
-    *s.show = true;
+    WishChannel& ch = wishChannel(channel);
+    ch.action = wish;
+    ch.show = true;
 }
 
 void Level_Mossbury::hideBubble(int channel) {
@@ -127,32 +125,6 @@ void Level_Mossbury::park(const std::string& path, double x) { obj(path).x = x; 
 void Level_Mossbury::hint(int frame) { clip("hand1").gotoAndStop(frame); }
 
 int Level_Mossbury::hintFrame() { return clip("hand1").currentFrame(); }
-
-bool& Level_Mossbury::waiting(int who) {
-    return who == 1 ? isWaiting1 : who == 2 ? isWaiting2 : isWaiting;
-}
-
-int& Level_Mossbury::waitTime(int who) {
-    return who == 1 ? waitingTime1 : who == 2 ? waitingTime2 : waitingTime;
-}
-
-Level_Mossbury::BubbleSlots Level_Mossbury::slots(int channel) {
-    switch (channel) {
-        case 1: return {&nextAction1, &showBubble1, &bubbleCnt1};
-        case 2: return {&nextAction2, &showBubble2, &bubbleCnt2};
-        case 3: return {&nextAction3, &showBubble3, &bubbleCnt3};
-        case 4: return {&nextAction4, &showBubble4, &bubbleCnt4};
-        default: return {&nextAction, &showBubble, &bubbleCnt};
-    }
-}
-
-Level_Mossbury::BarSlots Level_Mossbury::bar(int channel) {
-    switch (channel) {
-        case 1: return {&babyHappy1, &barFilling1, &happyCount1, &timeCounter2};
-        case 2: return {&babyHappy2, &barFilling2, &happyCount2, &timeCounter3};
-        default: return {&babyHappy, &barFilling, &happyCount, &timeCounter1};
-    }
-}
 
 engine::Point Level_Mossbury::toSceneOf(const engine::DisplayObject& o, engine::Point p) const {
     return o.parent() ? o.parent()->globalToLocal(p) : p;

@@ -52,17 +52,15 @@ void Level_Mossbury::openingDelay() {
 }
 
 void Level_Mossbury::celebrationChecks() {
-    for (size_t i = 0; i < celebrations.size() && i < 2; ++i) {
-        bool& happy = i == 0 ? isHappy : isHappy1;
-        int& count = i == 0 ? happyCnt : happyCnt1;
-        if (!happy) continue;
-        ++count;
-        if (count < celebrations[i].wait) continue;
+    for (CelebrationCheck& check : celebrations) {
+        if (!check.on) continue;
+        ++check.count;
+        if (check.count < check.wait) continue;
         // Until a celebration label shows, the check comes back every tick.
-        for (auto& c : celebrations[i].cases) {
+        for (auto& c : check.cases) {
             if (clip(c.clip).currentLabel() != c.label) continue;
-            happy = false;
-            count = 0;
+            check.on = false;
+            check.count = 0;
             if (c.then) c.then();
             break;
         }
@@ -70,9 +68,14 @@ void Level_Mossbury::celebrationChecks() {
 }
 
 void Level_Mossbury::moodClocks() {
-    if (characters.size() > 0 && !isWaiting) BabyReaction();
-    if (characters.size() > 1 && !isWaiting1) GirlReaction();
-    if (characters.size() > 2 && !isWaiting2) BoyReaction();
+    for (int who = 0; who < int(characters.size()); ++who) {
+        if (!characters[size_t(who)].hasMoodClock() || waiting(who)) continue;
+        // The story's names for the children's clocks.
+        if (who == 0) BabyReaction();
+        else if (who == 1) GirlReaction();
+        else if (who == 2) BoyReaction();
+        else moodClock(who);
+    }
 }
 
 void Level_Mossbury::runningClock() {

@@ -2,7 +2,7 @@
 // Level 1, the morning at home: the bath, the dressing, the calendar in tears, the car and
 // the mother's talk, breakfast, the milk bottle and the school bag.
 //
-// The values and tables live in level1_tables.cpp; the acts are grouped by chapter
+// The values and tables live in level1_tables.cpp, the press rows in Step1_Mossbury.cpp; the acts are grouped by chapter
 // (level1_bath.cpp ... level1_bag.cpp); the clips' scripted frames in level1_callbacks.cpp;
 // the autoplay bot in level1_bot.cpp.
 #include <string>
@@ -23,8 +23,6 @@ public:
     void setScreen();
     void decideFirstAction();
     void actAppropriate();
-    void checkBabyAct();   // drops of the carried baby
-    void onBabyClick();    // drops of carried doubles on the baby
 
     // Clip callbacks.
     void babyCame();
@@ -63,8 +61,9 @@ public:
 
     static constexpr int kBathLength = 20;
     static constexpr int kRideLoops = 4;
+    static constexpr const char* kInWardrobe[] = {"dress", "bag"};
 
-    // The acts, by chapter (the press tables of Step1_Mossbury.cpp name them).
+    // The acts, by chapter (the press rows of Step1_Mossbury.cpp name them).
     void openDoor();
     void liftForBath();
     void dropInBath();
@@ -104,26 +103,18 @@ public:
     void wardrobeRule();
     void toggleWardrobe();
 
-    // A drop's conditions: this double carried under this wish, the hint hand on `hand`
-    // (0: any), the bubble on "canAct" if asked, the double on `dblFrame` (0: any), and the
-    // press on the target's shape.
-    bool dropReady(const char* dbl, const char* wish, const char* target, int hand, bool canAct,
-                   int dblFrame);
-
 protected:
-    void checkDrops() override;
-    void checkCharacterDrops() override { onBabyClick(); }
-    void checkTaps() override;
     void actProp() override;
     void restoreHint() override;
     void storyTimers() override;
-    bool botStep() override;
+    bool botHook(const BotPlan& plan) override;
 
 private:
     void keepWishPictureReadable();
     // level1_tables.cpp
     static LevelParams values();
     void fillTables();
+    void fillRows();
     void exposeLevelFields();
 
     // The baby is lifted (the double on `dbabyFrame`, 0: as it is): her place is left, her
@@ -135,7 +126,4 @@ private:
     // level1_bot.cpp
     void botRub();
     int botRubTurn_ = 0;
-    bool botPressOn(const std::string& path);
-    bool botMoveOver(const std::string& path);
-    bool botPoint(const std::string& path, engine::Point& at);
 };

@@ -7,7 +7,7 @@ using SC = SoundController_Mossbury;
 void Step1_Mossbury::liftBib() {
     carry("Dbib");
     clip("baby2").gotoAndStop("normal");
-    waitingTime = 0;
+    waitTime() = 0;
     hint(8);
     hideBubble();
     sensitive("hitBib", true);
@@ -66,7 +66,7 @@ void Step1_Mossbury::giveBag() {
     hideBubble();
     clip("gameBar").gotoAndStop(100);
     sensitive("btnPause", false);
-    isHappy = true;
+    celebration().on = true;
     updateScoreBar();
 }
 

@@ -10,7 +10,7 @@ void Step1_Mossbury::openDoor() {
     hint(1);
     hideBubble();
     clip("baby").gotoAndStop("normal");
-    waitingTime = 0;
+    waitTime() = 0;
     updateScoreBar();
     announce("wantBath");
 }
@@ -43,7 +43,7 @@ void Step1_Mossbury::bathTimer() {
     isBath = false;
     loopCnt = 0;
     clip("door1").gotoAndStop(1);
-    nextAction = "takeTillyOut";
+    wishOf() = "takeTillyOut";
     hint(10);
 }
 

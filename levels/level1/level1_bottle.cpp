@@ -31,7 +31,7 @@ void Step1_Mossbury::bottleFilled() {
     jug.visible = true;
     clip("baby2").gotoAndStop("normal1");
     endWaiting();
-    nextAction = "closeLid";
+    wishOf() = "closeLid";
     sensitive("hitLid", true);
     hint(13);
 }

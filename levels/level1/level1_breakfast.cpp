@@ -48,13 +48,13 @@ void Step1_Mossbury::dipApple() {
 void Step1_Mossbury::appleDipped() {
     clip("Dapple").gotoAndStop(2);
     carry("Dapple");
-    isWaiting = false;
+    waiting() = false;
     clip("apple").gotoAndStop(2);
 }
 
 void Step1_Mossbury::feedApple() {
     removeDragObject();
-    nextAction = "";
+    wishOf() = "";
     canPick = true;
     sensitive("bottle", false);
     clip("baby2").gotoAndStop("eatingApple");
@@ -69,19 +69,19 @@ void Step1_Mossbury::appleDone() { afterFood(); }
 // The second food follows the first directly; after both she claps before the milk.
 void Step1_Mossbury::afterFood() {
     clip("baby2").gotoAndStop("normal1");
-    waitingTime = 0;
+    waitTime() = 0;
     if (!actArr.empty()) {
         std::string wish = actArr.front();
         actArr.erase(actArr.begin());
         announce(wish);
-        isWaiting = false;
+        waiting() = false;
         return;
     }
-    nextAction = "openLid";
+    wishOf() = "openLid";
     clip("baby2").gotoAndStop("clap");
     playEffects("clap");
-    isWaiting = true;
-    isHappy = true;
+    waiting() = true;
+    celebration().on = true;
 }
 
 void Step1_Mossbury::breakfastClapDone() {

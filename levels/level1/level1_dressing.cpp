@@ -35,7 +35,7 @@ void Step1_Mossbury::hangTowel() {
     obj("dress1").visible = true;
     hint(1);
     clip("baby1").gotoAndStop("normal1");
-    waitingTime = 0;
+    waitTime() = 0;
     updateScoreBar();
     announce("wantPowder");
 }
@@ -52,7 +52,7 @@ void Step1_Mossbury::powderDone() {
     obj("powder").visible = true;
     clip("baby1").gotoAndStop("rubAnim");
     sensitive("baby1", false);
-    waitingTime = 0;
+    waitTime() = 0;
     loopCnt = 0;
     for (const RubSpot& r : kRubSpots) sensitive(r.hotspot, true);
     announce("moveHand");
@@ -128,15 +128,15 @@ void Step1_Mossbury::shoesDone() {
     loopCnt = 0;
     clip("baby1").gotoAndStop("thinkAnim");
     startWaiting();
-    nextAction = "wantCalender";
+    wishOf() = "wantCalender";
 }
 
 void Step1_Mossbury::thinkingPass(engine::Clip& thinking) {
     if (++loopCnt != 1) return;
     thinking.stop();
     loopCnt = 0;
-    showBubble = true;
-    isWaiting = false;
+    wishChannel(0).show = true;
+    waiting() = false;
     clip("baby1").gotoAndStop("normal4");
 }
 

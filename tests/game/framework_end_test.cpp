@@ -15,7 +15,7 @@ protected:
     // Plays the level with its bot until the pop-up is up.
     void playToLevelUp() {
         for (int i = 0; i < 3000 && level->autoplayStep(); ++i) tick();
-        ASSERT_TRUE(level->levelPop) << "stuck on " << level->nextAction;
+        ASSERT_TRUE(level->levelPop) << "stuck on " << level->wishOf();
     }
 };
 

@@ -74,7 +74,7 @@ void FrameworkLevel::untilCanAct(int max) {
         if (clip("bubble").currentLabel() == "canAct") return;
         tick();
     }
-    FAIL() << "the bubble never rested on canAct; wish " << level->nextAction;
+    FAIL() << "the bubble never rested on canAct; wish " << level->wishOf();
 }
 
 void FrameworkLevel::press(const std::string& path) {

@@ -16,11 +16,11 @@ protected:
 };
 
 TEST_F(FrameworkPress, DropBeforeCanActSnapsBackWithItsPenalty) {
-    while (level->nextAction.empty()) tick();
+    while (level->wishOf().empty()) tick();
     ASSERT_NE(clip("bubble").currentLabel(), "canAct");
     clip("gameBar").gotoAndStop(10);
     tick(3);
-    level->waitingTime = 30;
+    level->waitTime() = 30;
 
     press("apple");
     ASSERT_TRUE(level->carrying("Dapple"));
@@ -30,7 +30,7 @@ TEST_F(FrameworkPress, DropBeforeCanActSnapsBackWithItsPenalty) {
 
     EXPECT_TRUE(level->t1->running());
     EXPECT_EQ(starts(SC::SOUND_DROP), drops + 1);
-    EXPECT_EQ(level->waitingTime, 0);
+    EXPECT_EQ(level->waitTime(), 0);
     EXPECT_EQ(barFrame(), 8);
     EXPECT_EQ(clip("baby").currentLabel(), "tense");
     EXPECT_EQ(level->gameScore, 0);
@@ -53,12 +53,33 @@ TEST_F(FrameworkPress, DropBeforeCanActSnapsBackWithItsPenalty) {
 
 TEST_F(FrameworkPress, AMissWhileTheCharacterWaitsCostsNeitherBarNorMood) {
     clip("gameBar").gotoAndStop(10);
-    level->isWaiting = true;
+    level->waiting() = true;
     press("apple");
     pressFloor();
     EXPECT_TRUE(level->t1->running());
     EXPECT_EQ(barFrame(), 10);
     EXPECT_EQ(clip("baby").currentLabel(), "normal");
+}
+
+// A row's gate is one more condition of its drop or tap: closed, the press is a miss (a
+// drop) or nothing (a tap); open, the row's act runs.
+TEST_F(FrameworkPress, ARowsGateDecidesWhetherItsActRuns) {
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        rebuild();
+        level->characterDrops[0].gate = [open] { return open; };
+        int taps = 0;
+        level->taps.push_back({"hitBox", "", false, 0, "", [&taps] { ++taps; }, [open] { return open; }});
+        untilCanAct();
+        level->child<engine::DisplayObject>("hitBox")->mouseEnabled = true;
+        press("hitBox");
+        EXPECT_EQ(taps, open ? 1 : 0) << "a tap row under any wish";
+
+        press("apple");
+        press("baby");
+        EXPECT_EQ(level->t1->running(), !open);
+        EXPECT_EQ(level->gameScore, open ? 100 : 0);
+    }
 }
 
 TEST_F(FrameworkPress, HeldObjectStaysOnThePointerOnlyWhileItsWishHolds) {
@@ -69,8 +90,8 @@ TEST_F(FrameworkPress, HeldObjectStaysOnThePointerOnlyWhileItsWishHolds) {
     for (Case c : {Case{"wantBall", true}, Case{"wantApple", false}}) {
         SCOPED_TRACE(c.wish);
         rebuild();
-        while (level->nextAction.empty()) tick();
-        level->nextAction = c.wish;
+        while (level->wishOf().empty()) tick();
+        level->wishOf() = c.wish;
         untilCanAct();
         clip("gameBar").gotoAndStop(10);
 

@@ -18,13 +18,10 @@ protected:
 
 TEST_F(FrameworkProbe, EveryFrameworkFieldAnswersWithItsValue) {
     for (const char* name :
-         {"str", "dragObject", "targetObject", "t1", "t2", "canPick", "nextAction", "nextAction1",
-          "nextAction4", "showBubble", "showBubble3", "bubbleCnt", "bubbleCnt2", "isWaiting",
-          "isWaiting1", "isWaiting2", "waitingTime", "waitingTime2", "isHappy", "happyCnt",
-          "isHappy1", "happyCnt1", "canShow", "orderWait", "loopCnt", "showHand", "endGame",
-          "levelPop", "gameScore", "levelTime", "bonusScore", "babyHappy", "barFilling",
-          "happyCount", "timeCounter1", "babyHappy2", "barFilling2", "happyCount2",
-          "timeCounter3"})
+         {"str", "dragObject", "targetObject", "t1", "t2", "canPick", "nextAction", "showBubble",
+          "bubbleCnt", "isWaiting", "waitingTime", "isHappy", "happyCnt", "canShow", "orderWait",
+          "loopCnt", "showHand", "endGame", "levelPop", "gameScore", "levelTime", "bonusScore",
+          "babyHappy", "barFilling", "happyCount", "timeCounter1"})
         field(name);
 
     untilCanAct();
@@ -37,6 +34,37 @@ TEST_F(FrameworkProbe, EveryFrameworkFieldAnswersWithItsValue) {
     EXPECT_EQ(field("levelTime"), "120");
     std::string none;
     EXPECT_FALSE(level->probeField("noSuchField", none));
+}
+
+// Numbered names reach the element of the level's arrays they number, and only as far as
+// the level has them.
+TEST_F(FrameworkProbe, NumberedNamesReachTheirChannelCharacterAndBar) {
+    LevelParams p = TestLevel_Mossbury::defaults();
+    p.barChannels = 3;
+    rebuild(p);
+    level->wishChannels.resize(5);
+    level->wishChannel(4).action = "wantBall";
+    level->wishChannel(3).show = true;
+    level->wishChannel(2).count = 6;
+    level->waiting(2) = true;
+    level->waitTime(1) = 17;
+    level->barOf(2).filling = true;
+    level->barOf(1).length = 9;
+    level->barOf(0).length = 4;
+    struct Case {
+        const char* name;
+        const char* value;
+    };
+    for (const Case& c : {Case{"nextAction4", "wantBall"}, {"nextAction1", ""}, {"showBubble3", "true"},
+                          {"showBubble", "false"}, {"bubbleCnt2", "6"}, {"isWaiting2", "true"},
+                          {"isWaiting1", "false"}, {"waitingTime1", "17"}, {"barFilling2", "true"},
+                          {"barFilling1", "false"}, {"timeCounter2", "9"}, {"timeCounter1", "4"},
+                          {"timeCounter3", "0"}, {"happyCount2", "0"}, {"babyHappy1", "false"}})
+        EXPECT_EQ(field(c.name), c.value) << c.name;
+    std::string none;
+    for (const char* beyond : {"nextAction5", "isWaiting3", "barFilling3", "timeCounter4", "timeCounter0",
+                               "timeCounter", "nextAction0", "nextAction01", "isHappy1", "nextActionX"})
+        EXPECT_FALSE(level->probeField(beyond, none)) << beyond;
 }
 
 }  // namespace

@@ -8,14 +8,14 @@ protected:
     void SetUp() override {
         FrameworkLevel::SetUp();
         build();
-        level->isWaiting = true;  // keep the moods out of the way
+        level->waiting() = true;  // keep the moods out of the way
         level->opening.clear();
     }
     // Ticks while a rise runs; returns how many ticks it ran and how far the bar moved.
     std::pair<int, int> rise() {
         const int from = barFrame();
         int ticks = 0;
-        while (level->barFilling && ticks < 1000) {
+        while (level->barOf(0).filling && ticks < 1000) {
             tick();
             ++ticks;
         }
@@ -38,14 +38,14 @@ TEST_F(FrameworkScore, ARiseLastsOneLengthAndMovesByWhereTheStepCounterStood) {
         p.barRiseLength = c.riseLength;
         rebuild(p);
         level->opening.clear();
-        level->happyCount = c.countBefore;
+        level->barOf(0).count = c.countBefore;
 
         level->updateScoreBar();
         EXPECT_EQ(level->gameScore, 100);
         auto [ticks, frames] = rise();
         EXPECT_EQ(ticks, c.riseLength);  // the bar moves on the first length - 1 of them
         EXPECT_EQ(frames, c.frames);
-        EXPECT_FALSE(level->babyHappy);
+        EXPECT_FALSE(level->barOf(0).happy);
         tick(50);
         EXPECT_EQ(barFrame(), 1 + c.frames);  // nothing moves between rises
     }
@@ -85,7 +85,7 @@ TEST_F(FrameworkScore, ThreeChannelsMoveTheOneBarSideBySide) {
     tick(30);
     EXPECT_EQ(barFrame(), 1 + 4 + 4);
     EXPECT_EQ(level->gameScore, 200);
-    EXPECT_FALSE(level->barFilling1);  // the girl's channel never ran
+    EXPECT_FALSE(level->barOf(1).filling);  // the girl's channel never ran
 }
 
 TEST_F(FrameworkScore, BarStaysBetweenItsFirstAndLastFrame) {
@@ -104,7 +104,7 @@ TEST_F(FrameworkScore, BarStaysBetweenItsFirstAndLastFrame) {
             press("apple");
             pressAt(400, 460);
         } else {
-            level->isWaiting = true;
+            level->waiting() = true;
             level->updateScoreBar();
             tick(40);
         }

@@ -51,27 +51,34 @@ TestLevel_Mossbury::TestLevel_Mossbury(const LevelParams& p)
                        [this] {
                            stopSound(SC::SOUND_CLAP);
                            clip("baby").gotoAndStop("normal");
-                           waitingTime = 0;
-                           isWaiting = false;
+                           waitTime() = 0;
+                           waiting() = false;
                            announce("wantCookie");
                        }},
                       {"baby", "endLaugh", [this] { endOfLevel(); }}}}};
+    while (characters.size() < size_t(p.barChannels)) characters.push_back({0, {}, ""});
+
+    characterDrops = {
+        {"Dapple", "wantApple", "baby", 0, true, 0, [this] { giveApple(); }},
+        {"Dcookies", "wantCookie", "baby", 0, true, 0, [this] { giveCookie(); }},
+    };
+    targetDrops = {{"Dball", "wantBall", "hitBox", 0, true, 0, [this] { ballInBox(); }}};
+    hints = {{"wantApple", 2, "Dapple", false},
+             {"wantCookie", 3, "Dcookies", false},
+             {"wantBall", 5, "Dball", true},
+             {"wantBall", 4, "", true}};
 }
 
 void TestLevel_Mossbury::decideFirstAction() {
     announce("wantApple");
-    isWaiting = false;
-    waitingTime = 0;
+    waiting() = false;
+    waitTime() = 0;
 }
 
-void TestLevel_Mossbury::actHint() {
-    if (nextAction == "wantApple" && !carrying("Dapple")) hint(2);
-    else if (nextAction == "wantCookie" && !carrying("Dcookies")) hint(3);
-    else if (nextAction == "wantBall") hint(carrying("Dball") ? 5 : 4);
-}
+void TestLevel_Mossbury::actHint() { showHint(); }
 
 void TestLevel_Mossbury::actProp() {
-    if (carrying("Dball") && nextAction == "wantBall") hint(5);
+    if (carrying("Dball") && wishOf() == "wantBall") hint(5);
     else if (carrying("Dapple") || carrying("Dcookies")) hint(1);
 }
 
@@ -83,32 +90,30 @@ void TestLevel_Mossbury::storyTimers() {
     if (onStoryTimers) onStoryTimers();
 }
 
-void TestLevel_Mossbury::onBabyClick() {
-    if (!pressedOn("baby")) return;
-    if (carrying("Dapple") && wishReady("wantApple")) {
-        removeDragObject();
-        hideBubble();
-        hint(1);
-        clip("baby").gotoAndStop("clap");
-        playEffects("clap");
-        isWaiting = true;
-        waitingTime = 0;
-        isHappy = true;
-        updateScoreBar();
-    } else if (carrying("Dcookies") && wishReady("wantCookie")) {
-        removeDragObject();
-        hideBubble();
-        hint(1);
-        clip("baby").gotoAndStop("normal");
-        waitingTime = 0;
-        updateScoreBar();
-        sensitive("hitBox", true);
-        announce("wantBall");
-    }
+void TestLevel_Mossbury::giveApple() {
+    removeDragObject();
+    hideBubble();
+    hint(1);
+    clip("baby").gotoAndStop("clap");
+    playEffects("clap");
+    waiting() = true;
+    waitTime() = 0;
+    celebration().on = true;
+    updateScoreBar();
 }
 
-void TestLevel_Mossbury::checkDrops() {
-    if (!carrying("Dball") || !wishReady("wantBall") || !pressedOn("hitBox")) return;
+void TestLevel_Mossbury::giveCookie() {
+    removeDragObject();
+    hideBubble();
+    hint(1);
+    clip("baby").gotoAndStop("normal");
+    waitTime() = 0;
+    updateScoreBar();
+    sensitive("hitBox", true);
+    announce("wantBall");
+}
+
+void TestLevel_Mossbury::ballInBox() {
     removeDragObject();
     sensitive("hitBox", false);
     hideBubble();
@@ -121,8 +126,8 @@ void TestLevel_Mossbury::finalAct() {
     clip("baby").gotoAndStop("endLaugh");
     playEffects("laugh");
     playEffects("clap");
-    isWaiting = true;
-    waitingTime = 0;
+    waiting() = true;
+    waitTime() = 0;
     beginFinalCelebration();
 }
 
@@ -132,18 +137,5 @@ void TestLevel_Mossbury::endOfLevel() {
     endWithLevelUp();
 }
 
-bool TestLevel_Mossbury::botStep() {
-    static const std::map<std::string, std::pair<std::string, std::string>> plan = {
-        {"wantApple", {"apple", "baby"}},
-        {"wantCookie", {"cookies", "baby"}},
-        {"wantBall", {"ball", "hitBox"}},
-    };
-    if ((t1 && t1->running()) || !bubbleAtCanAct()) return true;  // wait
-    auto it = plan.find(nextAction);
-    if (it == plan.end()) return true;
-    const auto& [prop, target] = it->second;
-    // With the wrong double on the pointer, pressing the target is a miss that sends it back.
-    if (!carryingAny()) botPress(prop);
-    else botPress(target);
-    return true;
-}
+// The bot waits for the bubble even with a double on the pointer.
+bool TestLevel_Mossbury::botHook(const BotPlan&) { return !bubbleAtCanAct(); }

@@ -15,19 +15,19 @@ protected:
 TEST_F(FrameworkTick, WhilePausedOnlyTheScoreTextAndTheCarryingDutyRun) {
     Mossbury::Paused = true;
     level->updateScoreBar();
-    level->isWaiting = false;
+    level->waiting() = false;
     tick(40);
     EXPECT_EQ(textOf("scorePanel.scoreText"), "100");
     EXPECT_EQ(level->orderWait, 0);        // the opening delay stands
-    EXPECT_EQ(level->nextAction, "");
-    EXPECT_EQ(level->waitingTime, 0);      // so does the mood clock
-    EXPECT_EQ(level->timeCounter1, 0);     // and the bar
+    EXPECT_EQ(level->wishOf(), "");
+    EXPECT_EQ(level->waitTime(), 0);      // so does the mood clock
+    EXPECT_EQ(level->barOf(0).length, 0);     // and the bar
     EXPECT_EQ(barFrame(), 1);
     EXPECT_EQ(level->child<engine::DisplayObject>("bigHand")->x, -500);
 
     Mossbury::Paused = false;
     tick(10);
-    EXPECT_EQ(level->nextAction, "wantApple");  // the opening delay counted from the pause on
+    EXPECT_EQ(level->wishOf(), "wantApple");  // the opening delay counted from the pause on
 }
 
 TEST_F(FrameworkTick, OpeningDelayRunsBeforeOrAfterTheBarByLevel) {
@@ -78,18 +78,18 @@ TEST_F(FrameworkTick, AfterTheEndTheTickStopsWhereTheLevelSays) {
         tick();
         EXPECT_EQ(textOf("scorePanel.scoreText"), "100");
         EXPECT_EQ(clip("btnPause").currentFrame(), c.pauseButtonReset ? 1 : 2);
-        EXPECT_EQ(level->timeCounter1, c.barRuns ? 1 : 0);
+        EXPECT_EQ(level->barOf(0).length, c.barRuns ? 1 : 0);
     }
 }
 
 TEST_F(FrameworkTick, MoodClockRunsAfterTheBubbleCountdown) {
     // Showing the bubble resets the clock (as some levels do); the clock then counts that
     // same tick, so it stands at 1, not 0, after it.
-    level->wishChannels[0].onShown = [this] { level->waitingTime = 0; };
-    while (level->nextAction.empty()) tick();
-    level->waitingTime = 50;
+    level->wishChannels[0].onShown = [this] { level->waitTime() = 0; };
+    while (level->wishOf().empty()) tick();
+    level->waitTime() = 50;
     while (clip("bubble").currentFrame() == 1) tick();
-    EXPECT_EQ(level->waitingTime, 1);
+    EXPECT_EQ(level->waitTime(), 1);
 }
 
 TEST_F(FrameworkTick, CarryingDutyTurnsTheSoundPanelOnAndHidesTheHandCursor) {
@@ -104,22 +104,22 @@ TEST_F(FrameworkTick, CarryingDutyTurnsTheSoundPanelOnAndHidesTheHandCursor) {
 }
 
 TEST_F(FrameworkTick, BubbleShowsAfterItsDelayAndASecondWishWaitsForIt) {
-    while (level->nextAction.empty()) tick();  // that tick counted the first of 8
+    while (level->wishOf().empty()) tick();  // that tick counted the first of 8
     tick(6);
     EXPECT_EQ(clip("bubble").currentFrame(), 1);
     tick();
     EXPECT_EQ(clip("bubble").currentFrame(), 2);
     EXPECT_EQ(clip("bubble.hint").currentLabel(), "wantApple");
-    EXPECT_FALSE(level->showBubble);
+    EXPECT_FALSE(level->wishChannel(0).show);
     untilCanAct();
     EXPECT_EQ(clip("hand1").currentFrame(), 2);  // the hint routine ran at "canAct"
 
     // A second wish while the first is showing waits for the bubble to be hidden.
-    level->nextAction = "wantBall";
-    level->showBubble = true;
+    level->wishOf() = "wantBall";
+    level->wishChannel(0).show = true;
     tick(30);
     EXPECT_EQ(clip("bubble.hint").currentLabel(), "wantApple");
-    EXPECT_EQ(level->bubbleCnt, 0);
+    EXPECT_EQ(level->wishChannel(0).count, 0);
     clip("bubble").gotoAndStop(1);
     tick(7);
     EXPECT_EQ(clip("bubble").currentFrame(), 1);
@@ -130,7 +130,7 @@ TEST_F(FrameworkTick, BubbleShowsAfterItsDelayAndASecondWishWaitsForIt) {
 
 TEST_F(FrameworkTick, IdleMoodStepsOnThe81stUnpausedTickThenEveryPeriod) {
     untilCanAct();
-    level->waitingTime = 0;  // as an act does, between ticks
+    level->waitTime() = 0;  // as an act does, between ticks
     tick(40);
     Mossbury::Paused = true;
     tick(25);                // paused ticks do not count
@@ -156,24 +156,24 @@ TEST_F(FrameworkTick, CelebrationWaitsItsTicksThenTakesTheNextStep) {
     untilCanAct();
     press("apple");
     press("baby");
-    ASSERT_TRUE(level->isHappy);
+    ASSERT_TRUE(level->celebration().on);
     EXPECT_TRUE(sounding(SC::SOUND_CLAP));
     tick(39);
-    EXPECT_TRUE(level->isHappy);
+    EXPECT_TRUE(level->celebration().on);
     tick();
-    EXPECT_FALSE(level->isHappy);
-    EXPECT_EQ(level->happyCnt, 0);
+    EXPECT_FALSE(level->celebration().on);
+    EXPECT_EQ(level->celebration().count, 0);
     EXPECT_FALSE(sounding(SC::SOUND_CLAP));
-    EXPECT_EQ(level->nextAction, "wantCookie");
+    EXPECT_EQ(level->wishOf(), "wantCookie");
 
     // With no celebration label showing yet, the check comes back every tick.
     clip("baby").gotoAndStop("normal");
-    level->isHappy = true;
+    level->celebration().on = true;
     tick(60);
-    EXPECT_TRUE(level->isHappy);
+    EXPECT_TRUE(level->celebration().on);
     clip("baby").gotoAndStop("clap");
     tick();
-    EXPECT_FALSE(level->isHappy);
+    EXPECT_FALSE(level->celebration().on);
 }
 
 }  // namespace
@@ -188,7 +188,7 @@ TEST_F(FrameworkTick, RubCountsMovesOverItsTargetOnlyAtItsWishWithNothingCarried
         app.stage().pointerMove(b.x + b.w / 2, b.y + b.h / 2);
         app.stage().pointerMove(b.x + b.w / 2 + 3, b.y + b.h / 2);
     };
-    while (level->nextAction.empty()) tick();
+    while (level->wishOf().empty()) tick();
     rub();  // the bubble is not up yet
     untilCanAct();
     rub();
@@ -198,8 +198,8 @@ TEST_F(FrameworkTick, RubCountsMovesOverItsTargetOnlyAtItsWishWithNothingCarried
     EXPECT_EQ(done, 0);
     EXPECT_EQ(level->rubs[0].count, 2);
     press("baby");  // delivers the apple: the bubble goes
-    level->nextAction = "wantApple";
-    level->showBubble = true;
+    level->wishOf() = "wantApple";
+    level->wishChannel(0).show = true;
     tick(15);
     untilCanAct();
     rub();
@@ -213,8 +213,8 @@ TEST_F(FrameworkTick, RunningClockStopsOnceTheLastActIsDone) {
     rebuild(p);
     tick(24);
     ASSERT_EQ(level->levelTime, 1);
-    level->nextAction = "wantBall";
-    level->showBubble = true;
+    level->wishOf() = "wantBall";
+    level->wishChannel(0).show = true;
     untilCanAct();
     press("ball");
     press("hitBox");  // the last act

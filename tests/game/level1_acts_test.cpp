@@ -10,7 +10,7 @@ const char* const kQuietWall = "@640,60";  // no prop, target or button there
 
 bool wishAtCanAct(Level1Test& t, const std::string& wish) {
     auto* l = t.level();
-    return l && l->nextAction == wish && t.label("bubble") == "canAct" && !l->carryingAny();
+    return l && l->wishOf() == wish && t.label("bubble") == "canAct" && !l->carryingAny();
 }
 
 struct HeldCase {
@@ -48,7 +48,7 @@ TEST_P(Level1Held, AMissKeepsOnlyHeldObjectsOnThePointer) {
     tick(12);
     EXPECT_EQ(level()->carrying(c.dbl), c.held);
     EXPECT_EQ(clip("gameBar").currentFrame(), c.held ? 50 : 48);
-    EXPECT_EQ(level()->nextAction, c.wish) << "a miss never completes the act";
+    EXPECT_EQ(level()->wishOf(), c.wish) << "a miss never completes the act";
 }
 
 INSTANTIATE_TEST_SUITE_P(Doubles, Level1Held, ::testing::ValuesIn(kHeld));
@@ -67,7 +67,7 @@ const BottleCase kBottle[] = {
     {"after the first food it ignores presses",
      [](Level1Test& t) { return t.level()->actArr.empty() && wishAtCanAct(t, "wantEgg"); }, "", 0, 1},
     {"while she claps it still ignores presses",
-     [](Level1Test& t) { return t.level()->nextAction == "openLid" && t.level()->isHappy; }, "", 0, 1},
+     [](Level1Test& t) { return t.level()->wishOf() == "openLid" && t.level()->celebration().on; }, "", 0, 1},
     {"the wished-open lid opens with a tap", [](Level1Test& t) { return wishAtCanAct(t, "openLid"); }, "", 0,
      2},
     {"ready, it is picked up full", [](Level1Test& t) { return wishAtCanAct(t, "giveMilk"); }, "Dbottle", 2,

@@ -62,7 +62,7 @@ bool Level1Test::playUntil(const std::function<bool()>& done, int max) {
 }
 
 bool Level1Test::playToWish(const std::string& wish, int max) {
-    return playUntil([&] { return level() && level()->nextAction == wish; }, max);
+    return playUntil([&] { return level() && level()->wishOf() == wish; }, max);
 }
 
 bool Level1Test::untilCanAct(int max) {

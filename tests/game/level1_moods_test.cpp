@@ -9,7 +9,7 @@ TEST_F(Level1Test, AnIdleBabyAtTheDoorGrowsRestlessEveryEightyTicks) {
     startLevel();
     ASSERT_TRUE(untilCanAct());
     press("door1");
-    ASSERT_EQ(level()->nextAction, "wantBath");
+    ASSERT_EQ(level()->wishOf(), "wantBath");
 
     struct Step {
         int tick;           // unpaused ticks since the door opened
@@ -32,7 +32,7 @@ TEST_F(Level1Test, AnIdleBabyAtTheDoorGrowsRestlessEveryEightyTicks) {
 
 TEST_F(Level1Test, AfterTheCalendarSheCriesWithoutMoodStepsUntilLifted) {
     startLevel();
-    ASSERT_TRUE(playUntil([&] { return level()->nextAction == "wantCar" && label("bubble") == "canAct"; }));
+    ASSERT_TRUE(playUntil([&] { return level()->wishOf() == "wantCar" && label("bubble") == "canAct"; }));
     tick(400);  // five mood periods
     EXPECT_EQ(label("baby1"), "crying4");
     EXPECT_TRUE(sounding(SC::SOUND_CRY));
@@ -43,10 +43,10 @@ TEST_F(Level1Test, AfterTheCalendarSheCriesWithoutMoodStepsUntilLifted) {
 
 TEST_F(Level1Test, HerMoodClockStandsStillWhileSheIsCarried) {
     startLevel();
-    ASSERT_TRUE(playUntil([&] { return level()->nextAction == "wantBath" && label("bubble") == "canAct"; }));
+    ASSERT_TRUE(playUntil([&] { return level()->wishOf() == "wantBath" && label("bubble") == "canAct"; }));
     press("baby");
     ASSERT_TRUE(level()->carrying("Dbaby"));
-    ASSERT_FALSE(level()->isWaiting) << "on the way to the bath she is not busy";
+    ASSERT_FALSE(level()->waiting()) << "on the way to the bath she is not busy";
     std::string before, after;
     ASSERT_TRUE(level()->probeField("waitingTime", before));
     tick(200);  // more than two mood periods
@@ -65,7 +65,7 @@ class Level1Miss : public Level1Test, public ::testing::WithParamInterface<BusyC
 
 const BusyCase kBusy[] = {
     {"calm at the door", [](Level1Test& t, Step1_Mossbury& l) {
-         return l.nextAction == "wantBath" && t.label("bubble") == "canAct"; }, false},
+         return l.wishOf() == "wantBath" && t.label("bubble") == "canAct"; }, false},
     {"in the bath", [](Level1Test&, Step1_Mossbury& l) { return l.isBath; }, true},
     {"listening to her mother", [](Level1Test& t, Step1_Mossbury&) {
          return t.clip("mom").currentFrame() == 2; }, true},
@@ -82,7 +82,7 @@ TEST_P(Level1Miss, CostsBarAndMoodOnlyWhileSheIsFree) {
     ASSERT_TRUE(playUntil([&] { return c.moment(*this, *level()); })) << c.name;
     auto* l = level();
     ASSERT_FALSE(l->carrying("Dpowder"));
-    ASSERT_EQ(l->isWaiting, c.busy);
+    ASSERT_EQ(l->waiting(), c.busy);
     clip("gameBar").gotoAndStop(50);
     const char* babies[] = {"baby", "baby1", "car", "baby2"};
     std::vector<std::string> before;

@@ -29,10 +29,10 @@ TEST_P(Level1PlayThrough, ReachesThePopUpWithTheLevelFigures) {
     std::vector<std::string> wishes;
     ASSERT_TRUE(playUntil([&] {
         auto* l = level();
-        if (l && (wishes.empty() || wishes.back() != l->nextAction) && !l->nextAction.empty())
-            wishes.push_back(l->nextAction);
+        if (l && (wishes.empty() || wishes.back() != l->wishOf()) && !l->wishOf().empty())
+            wishes.push_back(l->wishOf());
         return l && l->levelPop && clip("levelUp").currentFrameLabel() == "middle";
-    })) << "stuck at wish " << (level() ? level()->nextAction : "?");
+    })) << "stuck at wish " << (level() ? level()->wishOf() : "?");
     const std::vector<std::string> story = {
         "openDoor", "wantBath", "takeTillyOut", "removeTowel", "wantPowder", "moveHand",
         "wantDress", "wantSocks", "wantShoes", "wantCalender", "wantCar", "wantChair", "wantBip",
@@ -91,7 +91,7 @@ TEST_P(Level1Mayhem, StrayPressesNeverLockTheStory) {
         if (t % 3 == 0) level()->autoplayStep();
         tick();
     }
-    ASSERT_TRUE(playUntil([&] { return level()->levelPop; })) << "stuck at wish " << level()->nextAction;
+    ASSERT_TRUE(playUntil([&] { return level()->levelPop; })) << "stuck at wish " << level()->wishOf();
     EXPECT_EQ(textOf("levelUp.scoreBox.levelScore"), "2300");
     EXPECT_EQ(Mossbury::totalScore1, 3500);
 }

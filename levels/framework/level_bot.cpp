@@ -1,0 +1,124 @@
+// The autoplay bot: plays a level through from its rows, as a careful parent would. For each
+// wish it finds the row that meets it: a tap is pressed; for a drop, the prop that gives its
+// double is picked and the double pressed onto the row's target, always on a point of the
+// object's own shape. The level's hook does what the rows do not say.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/stage.h"
+#include "levels/framework/Level_Mossbury.h"
+
+Level_Mossbury::BotPlan Level_Mossbury::botPlan(int channel) {
+    BotPlan plan;
+    plan.channel = channel;
+    plan.wish = wishOf(channel);
+    if (plan.wish.empty()) return plan;
+    auto forWish = [&](const auto& row) { return row.channel == channel && row.wish == plan.wish; };
+
+    if (carryingAny()) {
+        // The row this double meets in its present frame; failing that, the wish's first drop
+        // or tap (with the wrong double on the pointer, pressing it is a miss that sends it
+        // back).
+        const DropRow* first = nullptr;
+        for (const auto* rows : {&targetDrops, &characterDrops})
+            for (const DropRow& row : *rows) {
+                if (!forWish(row)) continue;
+                if (!first) first = &row;
+                if (!carrying(row.dbl)) continue;
+                if (row.dblFrame && clip(row.dbl).currentFrame() != row.dblFrame) continue;
+                plan.press = row.target;
+                plan.carrying = plan.ready = true;
+                return plan;
+            }
+        if (!first)
+            for (const TapRow& row : taps)
+                if (forWish(row)) {
+                    plan.press = row.target;
+                    break;
+                }
+        if (first) plan.press = first->target;
+        plan.carrying = !plan.press.empty();
+        return plan;
+    }
+
+    for (const TapRow& row : taps) {
+        if (!forWish(row)) continue;
+        plan.press = row.target;
+        plan.ready = (row.hand ? hintFrame() == row.hand : true) &&
+                     (!row.canAct || bubbleAtCanAct(channel)) && canPick;
+        return plan;
+    }
+    for (const auto* rows : {&targetDrops, &characterDrops})
+        for (const DropRow& row : *rows) {
+            if (!forWish(row)) continue;
+            for (const Prop& p : props)
+                if ("D" + p.name == row.dbl) {
+                    plan.press = p.name;
+                    plan.ready = bubbleAtCanAct(channel) && canPick;
+                    return plan;
+                }
+        }
+    return plan;
+}
+
+bool Level_Mossbury::botStep() {
+    if (targetDrops.empty() && characterDrops.empty() && taps.empty()) return false;
+    if (t1 && t1->running()) return true;  // a snap-back flies: wait
+    BotPlan plan = wishChannels.empty() ? BotPlan{} : botPlan(0);
+    for (int ch = 1; ch < int(wishChannels.size()) && !plan.ready; ++ch) {
+        BotPlan other = botPlan(ch);
+        if (other.ready) plan = other;
+    }
+    if (botHook(plan) || plan.press.empty()) return true;
+    // A carried double goes to its target at once; a pick or a tap waits for the wish.
+    if (plan.carrying || plan.ready) botPress(plan.press);
+    return true;
+}
+
+// A point on the object's shape where a press reaches the object itself; failing that, any
+// point on its shape (drop targets that take no presses are hit-tested, not picked).
+bool Level_Mossbury::botPoint(const std::string& path, engine::Point& at) {
+    engine::Stage* s = stage();
+    if (!s || !has(path)) return false;
+    engine::DisplayObject& o = obj(path);
+    if (!o.onStage()) return false;
+    engine::Rect b = o.boundsIn(nullptr);
+    std::vector<engine::Point> points;
+    const int n = 12;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            engine::Point p{b.x + b.w * i / n, b.y + b.h * j / n};
+            if (p.x >= 0 && p.y >= 0 && p.x < s->width() && p.y < s->height()) points.push_back(p);
+        }
+    engine::Point centre{b.x + b.w / 2, b.y + b.h / 2};
+    std::stable_sort(points.begin(), points.end(), [&](engine::Point a, engine::Point c) {
+        return std::hypot(a.x - centre.x, a.y - centre.y) < std::hypot(c.x - centre.x, c.y - centre.y);
+    });
+    auto firstWhere = [&](auto&& good) {
+        for (auto& p : points)
+            if (good(p)) {
+                at = p;
+                return true;
+            }
+        return false;
+    };
+    return firstWhere([&](engine::Point p) { return s->pick(p.x, p.y) == &o; }) ||
+           firstWhere([&](engine::Point p) { return o.hitTestPoint(p.x, p.y, true); });
+}
+
+bool Level_Mossbury::botPress(const std::string& path) {
+    engine::Point p;
+    if (!botPoint(path, p)) return false;
+    engine::Stage* s = stage();
+    s->pointerMove(p.x, p.y);
+    s->pointerDown(p.x, p.y);
+    s->pointerUp(p.x, p.y);
+    return true;
+}
+
+bool Level_Mossbury::botMove(const std::string& path) {
+    engine::Point p;
+    if (!botPoint(path, p)) return false;
+    stage()->pointerMove(p.x, p.y);
+    return true;
+}
