@@ -143,5 +143,7 @@ std::string MossburyProbe::invariants() {
         for (int i = 0; i < SC::MUSIC_COUNT; ++i) tracks += sc->music(i)->sounding();
         if (tracks > 1) return std::to_string(tracks) + " music tracks sound at once";
     }
+    if (Step_Mossbury* level = levelOf(root))
+        if (auto broken = level->brokenInvariants(); !broken.empty()) return broken.front();
     return "";
 }

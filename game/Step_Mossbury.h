@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/clip.h"
 
@@ -21,4 +22,7 @@ public:
     virtual bool probeField(const std::string&, std::string&) { return false; }
     // One decision of the level's bot; false once the level-up pop-up is up (or no bot).
     virtual bool autoplayStep() { return false; }
+    // The level's own rules, checked after every event of random play: one line for each
+    // that is broken now, "name: what is wrong"; empty while all hold.
+    virtual std::vector<std::string> brokenInvariants() { return {}; }
 };

@@ -11,6 +11,13 @@ Level_Mossbury::Level_Mossbury(const std::string& sceneSymbol, const LevelParams
     levelTime = params.levelTime;
     getGameTime(levelTime);
     exposeFrameworkFields();
+    invariants.push_back({"barWithinItsFrames", [this]() -> std::string {
+        if (!has("gameBar")) return "";
+        engine::Clip& bar = clip("gameBar");
+        int f = bar.currentFrame();
+        if (f >= 1 && f <= bar.totalFrames()) return "";
+        return "the happiness bar is on frame " + std::to_string(f);
+    }});
 }
 
 Level_Mossbury::~Level_Mossbury() = default;

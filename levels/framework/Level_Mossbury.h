@@ -68,6 +68,7 @@ public:
     // QA hooks of the level base.
     bool probeField(const std::string& name, std::string& value) override;
     bool autoplayStep() override;
+    std::vector<std::string> brokenInvariants() override;
 
     // Level state; clips read and write some of it directly (loopCnt, canPick, ...).
     std::string str;
@@ -168,6 +169,13 @@ protected:
     std::vector<DropRow> characterDrops;      // press step 5, in order
     std::vector<TapRow> taps;                 // press step 7, in order
     std::vector<HintRow> hints;               // the hint at "canAct", in order
+    // Rules random play checks after every event: `broken` says what is wrong, "" while the
+    // rule holds. The framework's own come first (the bar within its frames).
+    struct Invariant {
+        std::string name;
+        std::function<std::string()> broken;
+    };
+    std::vector<Invariant> invariants;
 
     // ---- Press steps over the rows ----
     // The first row that holds runs its act; false when none does.

@@ -118,6 +118,14 @@ bool Level_Mossbury::probeField(const std::string& n, std::string& value) {
     return false;
 }
 
+std::vector<std::string> Level_Mossbury::brokenInvariants() {
+    std::vector<std::string> broken;
+    for (const Invariant& rule : invariants)
+        if (std::string what = rule.broken ? rule.broken() : ""; !what.empty())
+            broken.push_back(rule.name + ": " + what);
+    return broken;
+}
+
 bool Level_Mossbury::autoplayStep() {
     if (levelPop) return false;
     return botStep();

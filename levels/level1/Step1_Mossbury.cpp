@@ -22,6 +22,7 @@ const std::string& boundScene() {
 Step1_Mossbury::Step1_Mossbury() : Level_Mossbury(boundScene(), values()) {
     fillTables();
     fillRows();
+    addInvariants();
     exposeLevelFields();
     setScreen();
 }

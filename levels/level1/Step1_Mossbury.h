@@ -116,6 +116,7 @@ private:
     void fillTables();
     void fillRows();
     void exposeLevelFields();
+    void addInvariants();
 
     // The baby is lifted (the double on `dbabyFrame`, 0: as it is): her place is left, her
     // loop sounds stop, the bubble goes.

@@ -155,6 +155,13 @@ void Step1_Mossbury::fillTables() {
                       {"baby1", "endLaugh", [this] { endOfLevel(); }}}}};
 }
 
+void Step1_Mossbury::addInvariants() {
+    invariants.push_back({"babyAtOnePlaceAtMost", [this]() -> std::string {
+        int places = pos1 + pos2 + pos3 + pos4;
+        return places > 1 ? "the baby is at " + std::to_string(places) + " places at once" : "";
+    }});
+}
+
 void Step1_Mossbury::exposeLevelFields() {
     exposeField("pos1", &pos1);
     exposeField("pos2", &pos2);

@@ -135,19 +135,11 @@ std::string GameSession::invariants() {
     if (pauses > 1 || exits > 1) return "more than one pause screen or exit question";
     std::string v;
     if (screen == "level") {
-        if (p->field("gameBar", v)) {
-            int frame = std::stoi(v);
-            if (frame < 1 || frame > 100) return "the happiness bar is on frame " + v;
-        }
         if (p->field("gameScore", v)) {
             double score = std::stod(v);
             if (score < lastScore_) return "the score fell from " + std::to_string(lastScore_) + " to " + v;
             lastScore_ = score;
         }
-        int positions = 0;
-        for (const char* f : {"pos1", "pos2", "pos3", "pos4"})
-            if (p->field(f, v) && v == "true") ++positions;
-        if (positions > 1) return "the baby is at " + std::to_string(positions) + " places at once";
     } else {
         lastScore_ = 0;
     }
