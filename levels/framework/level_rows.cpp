@@ -28,22 +28,26 @@ bool Level_Mossbury::tapHolds(const TapRow& row) {
     return !row.gate || row.gate();
 }
 
-bool Level_Mossbury::runDrops(const std::vector<DropRow>& rows) {
-    for (const DropRow& row : rows) {
-        if (!dropHolds(row)) continue;
+namespace {
+
+template <class Row, class Holds>
+bool runFirst(const std::vector<Row>& rows, Holds holds) {
+    for (const Row& row : rows) {
+        if (!holds(row)) continue;
         if (row.act) row.act();
         return true;
     }
     return false;
 }
 
+}  // namespace
+
+bool Level_Mossbury::runDrops(const std::vector<DropRow>& rows) {
+    return runFirst(rows, [this](const DropRow& row) { return dropHolds(row); });
+}
+
 bool Level_Mossbury::runTaps(const std::vector<TapRow>& rows) {
-    for (const TapRow& row : rows) {
-        if (!tapHolds(row)) continue;
-        if (row.act) row.act();
-        return true;
-    }
-    return false;
+    return runFirst(rows, [this](const TapRow& row) { return tapHolds(row); });
 }
 
 void Level_Mossbury::checkDrops() {
