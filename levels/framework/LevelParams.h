@@ -9,7 +9,8 @@
 
 #include "levels/framework/level_rows.h"
 
-// The per-level values, and the few places where the levels run the machinery differently.
+// The per-level values. Where a level runs a step of the machinery differently, it
+// overrides that step (Level_Mossbury.h); these are only values.
 struct LevelParams {
     int level = 1;               // 1..4: which of the root's results the level writes
     int levelTime = 120;         // time allowance, seconds
@@ -17,17 +18,8 @@ struct LevelParams {
     int barStepPeriod = 8;       // ticks between bar steps of a rise
     int barRiseLength = 34;      // length counter of a rise
     int barChannels = 1;         // 1, or 3 where each child feeds the bar
-
-    // Level 1 runs the machinery a little differently; the others keep the defaults.
-    bool tickStopsOnEnd = true;      // tick step 2: stop once `endGame` or `levelPop` is set
-    bool carryingDutyLate = false;   // the carrying duty runs with the level's timers
-    bool tickStopsOnLevelPop = false;  // tick step 5: stop once `levelPop` is set
-    bool openingAfterBar = false;    // the opening delay runs after the bar duties (2 and 4)
-    bool picksNeedCanPick = false;   // press step 7 (picks and taps) only while `canPick`
-    bool pauseParksHand = false;     // the pause button also parks `bigHand`, clears `showHand`
-    bool snapBackNeedsDouble = false;  // the end of a snap-back also needs a carried double
-    bool resultInRoot = true;        // bonus and level score in the root (Levels 2 to 4)
-    bool endGameAtLevelUp = false;   // `showLevelUp` and `gameOver(0)` set `endGame` themselves
+    bool openingAfterBar = false;  // the default tick runs the opening delay after the bar
+    bool resultInRoot = true;    // bonus and level score kept in the root, not in the level
 };
 
 // A story step at a given tick of the opening delay; the last one ends the delay.

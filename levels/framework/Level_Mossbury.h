@@ -37,7 +37,7 @@ public:
     void attachDragObject();   // pick up the prop named `str`
     void removeDragObject();   // end the current carry
     void setTweenValue();      // start the snap-back of the carried double
-    void onMotionFinish();     // the snap-back's x tween has ended
+    virtual void onMotionFinish();  // the snap-back's x tween has ended
 
     // Hand cursor and system pointer.
     void attachHand();
@@ -63,7 +63,7 @@ public:
     void getGameTime(int lTime);  // `txtTime` shows lTime as mm:ss (never below 00:00)
     virtual void showLevelUp();
     void calculateStar();
-    void gameOver(int n);         // 1 goes on, 0 is the lose path
+    void gameOver(int n);         // 1 goes on, 0 is the lose path (calls `leaving` first)
 
     // QA hooks of the level base.
     bool probeField(const std::string& name, std::string& value) override;
@@ -117,6 +117,13 @@ protected:
     virtual void restoreHint() { restoreCarriedHints(); }
     // Tick step 7: the level's own timers, before the celebration checks.
     virtual void storyTimers() {}
+    // Press step 7, with nothing carried: a pick by the props table, then the taps.
+    virtual void picksAndTaps();
+    // The pause button: hand cursor hidden; refused while anything is carried or the
+    // pop-up is up; the pressed frame, and the root paused once.
+    virtual void pauseButton();
+    // Just before `gameOver` hands the level back to the root.
+    virtual void leaving() {}
     // The double for a prop (default "D" + prop); null refuses the pick.
     virtual engine::DisplayObject* doubleFor(const std::string& prop);
     // Whether a miss leaves this double on the pointer (default: the heldObjects table).
@@ -246,7 +253,10 @@ protected:
     bool botMove(const std::string& path);
     bool botPoint(const std::string& path, engine::Point& at);
 
-    // ---- Duties of the tick, for a level that orders them itself ----
+    // ---- Duties of the tick, for a level that orders them itself (in `onEnter`) ----
+    void showScore();          // `scoreText`
+    bool pauseDuty();          // while paused: the hand cursor parked, true; else `btnPause` up
+    void pauseNow();           // the root paused, `Paused` set
     void carryingDuty();
     void loopSoundHygiene();
     void openingDelay();
@@ -267,7 +277,6 @@ private:
     void countDown(int channel);
     void barStep(int channel);
     void pressButtons();
-    void pauseButton();
     void nextButton();
     bool pickable(const std::string& name);
     const Prop* propNamed(const std::string& name) const;

@@ -97,7 +97,7 @@ void Level_Mossbury::setTweenValue() {
 
 void Level_Mossbury::onMotionFinish() {
     engine::DisplayObject* prop = targetObject.get();
-    if (!prop || (params.snapBackNeedsDouble && !dragObject)) return;
+    if (!prop) return;
     prop->mouseEnabled = true;
     if (auto* c = prop->asContainer()) c->mouseChildren = false;
     const Prop* p = propNamed(prop->name);

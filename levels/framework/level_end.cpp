@@ -30,7 +30,6 @@ void Level_Mossbury::showLevelUp() {
     showHand = false;
     park("bigHand", -300);
     showMouse();
-    if (params.endGameAtLevelUp) endGame = true;
 
     const int n = params.level;
     int bonus = levelTime > 0 ? levelTime * 10 : 0;
@@ -69,15 +68,10 @@ void Level_Mossbury::gameOver(int n) {
     // The pop-up stays on screen while the next page comes in: a second Next must not skip
     // a level.
     if (!r || left_) return;
-    if (n == 1) {
-        left_ = true;
-        stopAllSoundEffects();
-        r->endLevel(1);
-    } else if (n == 0) {
-        left_ = true;
-        stopAllSoundEffects();
-        Mossbury::totalScore(params.level) = gameScore;
-        if (params.endGameAtLevelUp) endGame = true;
-        r->endLevel(0);
-    }
+    if (n != 0 && n != 1) return;
+    left_ = true;
+    stopAllSoundEffects();
+    if (n == 0) Mossbury::totalScore(params.level) = gameScore;
+    leaving();
+    r->endLevel(n);
 }

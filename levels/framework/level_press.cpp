@@ -16,7 +16,10 @@ void Level_Mossbury::onDown(engine::Event& e) {
     if (dragObject) checkCharacterDrops();
     if (dragObject && targetObject && !isHeld(*dragObject.get())) setTweenValue();
 
-    if (dragObject || (params.picksNeedCanPick && !canPick)) return;
+    if (!dragObject) picksAndTaps();
+}
+
+void Level_Mossbury::picksAndTaps() {
     if (pickable(str)) attachDragObject();
     checkTaps();
 }
@@ -30,19 +33,16 @@ void Level_Mossbury::pressButtons() {
 }
 
 void Level_Mossbury::pauseButton() {
-    engine::Clip& hand = clip("bigHand");
-    hand.visible = false;
-    if (params.pauseParksHand) {
-        hand.x = -500;
-        showHand = false;
-    }
+    clip("bigHand").visible = false;
     // Refused while anything is carried (a snap-back included) and once the pop-up is up.
-    if (dragObject || levelPop || (params.pauseParksHand && Mossbury::Paused)) return;
+    if (dragObject || levelPop) return;
     clip("btnPause").gotoAndStop(2);
-    if (Mossbury::Paused) return;
+    if (!Mossbury::Paused) pauseNow();
+}
+
+void Level_Mossbury::pauseNow() {
     if (auto* r = root()) r->pauseGame();
     Mossbury::Paused = true;
-    if (params.pauseParksHand) showHand = true;
 }
 
 void Level_Mossbury::nextButton() {

@@ -7,27 +7,32 @@
 #include "levels/framework/LevelTiming.h"
 
 void Level_Mossbury::onEnter(engine::Event&) {
-    text("scoreText").setText(std::to_string(gameScore));
-    if (params.tickStopsOnEnd && (endGame || levelPop)) return;
-    if (!params.carryingDutyLate) carryingDuty();
-    if (Mossbury::Paused) {
-        park("bigHand", -500);
-        return;
-    }
-    clip("btnPause").gotoAndStop(1);
-    if (params.tickStopsOnLevelPop && levelPop) return;
+    showScore();
+    if (endGame || levelPop) return;
+    carryingDuty();
+    if (pauseDuty()) return;
 
     loopSoundHygiene();
     attachHand();
     if (!params.openingAfterBar) openingDelay();
     storyTimers();
-    if (params.carryingDutyLate) carryingDuty();
     celebrationChecks();
     barDuties();
     if (params.openingAfterBar) openingDelay();
     bubbleCountdowns();
     moodClocks();
     runningClock();
+}
+
+void Level_Mossbury::showScore() { text("scoreText").setText(std::to_string(gameScore)); }
+
+bool Level_Mossbury::pauseDuty() {
+    if (Mossbury::Paused) {
+        park("bigHand", -500);
+        return true;
+    }
+    clip("btnPause").gotoAndStop(1);
+    return false;
 }
 
 void Level_Mossbury::carryingDuty() {

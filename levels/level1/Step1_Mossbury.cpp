@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/SoundController_Mossbury.h"
+#include "game/Mossbury.h"
 #include "levels/level1/level1_scripts.h"
 
 using SC = SoundController_Mossbury;
@@ -116,9 +117,53 @@ void Step1_Mossbury::restoreHint() {
     if (carrying("Djug") && wishOf() == "fillBottle") hint(1);
 }
 
-void Step1_Mossbury::onEnter(engine::Event& e) {
-    Level_Mossbury::onEnter(e);
+void Step1_Mossbury::onEnter(engine::Event&) {
+    morningTick();
     keepWishPictureReadable();
+}
+
+// The morning's own order: the tick goes on after the end while only `endGame` is set (the
+// lose path), stops once the pop-up is up, and hides the hand cursor of a carry late.
+void Step1_Mossbury::morningTick() {
+    showScore();
+    if (pauseDuty() || levelPop) return;
+    loopSoundHygiene();
+    attachHand();
+    openingDelay();
+    storyTimers();
+    carryingDuty();
+    celebrationChecks();
+    barDuties();
+    bubbleCountdowns();
+    moodClocks();
+    runningClock();
+}
+
+// Nothing is picked or tapped while a story step has picks stopped.
+void Step1_Mossbury::picksAndTaps() {
+    if (canPick) Level_Mossbury::picksAndTaps();
+}
+
+// The pause button also parks the hand cursor, and leaves itself alone while paused.
+void Step1_Mossbury::pauseButton() {
+    engine::Clip& hand = clip("bigHand");
+    hand.visible = false;
+    hand.x = -500;
+    showHand = false;
+    if (dragObject || levelPop || Mossbury::Paused) return;
+    clip("btnPause").gotoAndStop(2);
+    pauseNow();
+    showHand = true;
+}
+
+// A snap-back lands only while its double is still carried.
+void Step1_Mossbury::onMotionFinish() {
+    if (dragObject) Level_Mossbury::onMotionFinish();
+}
+
+void Step1_Mossbury::showLevelUp() {
+    endGame = true;
+    Level_Mossbury::showLevelUp();
 }
 
 // At the breakfast chair the bubble is mirrored to point at Tilly from the other side; the

@@ -18,6 +18,8 @@ public:
     void onMove(engine::Event& e) override;
     void onEnter(engine::Event& e) override;
     void BabyReaction() override;  // her mood clock stands still while she herself is carried
+    void onMotionFinish() override;
+    void showLevelUp() override;
 
     // Story steps and hints.
     void setScreen();
@@ -108,9 +110,13 @@ protected:
     void restoreHint() override;
     void storyTimers() override;
     bool botHook(const BotPlan& plan) override;
+    void picksAndTaps() override;
+    void pauseButton() override;
+    void leaving() override { endGame = true; }
 
 private:
     void keepWishPictureReadable();
+    void morningTick();
     // level1_tables.cpp
     static LevelParams values();
     void fillTables();

@@ -12,15 +12,7 @@ LevelParams Step1_Mossbury::values() {
     p.barStepPeriod = 8;
     p.barRiseLength = 34;
     p.barChannels = 1;
-    // The first level runs the machinery in its own order.
-    p.tickStopsOnEnd = false;
-    p.carryingDutyLate = true;
-    p.tickStopsOnLevelPop = true;
-    p.picksNeedCanPick = true;
-    p.pauseParksHand = true;
-    p.snapBackNeedsDouble = true;
     p.resultInRoot = false;
-    p.endGameAtLevelUp = true;
     return p;
 }
 

@@ -174,28 +174,17 @@ TEST_F(FrameworkPress, PauseButtonPausesOnlyWithNothingCarried) {
     EXPECT_EQ(clip("btnPause").currentFrame(), 1);
 }
 
-TEST_F(FrameworkPress, LevelOnesPauseButtonAlsoParksTheHandAndRefusesWhilePaused) {
-    // Pressed while the root is already paused (its pause screen up): the other levels show
-    // the pressed frame again without pausing twice; Level 1 leaves the button alone.
-    struct Case {
-        bool parksHand;
-        int frame;
-        double handX;
-    };
-    for (Case c : {Case{false, 2, 100}, Case{true, 1, -500}}) {
-        SCOPED_TRACE(c.parksHand);
-        LevelParams p = TestLevel_Mossbury::defaults();
-        p.pauseParksHand = c.parksHand;
-        rebuild(p);
-        auto* hand = level->child<engine::DisplayObject>("bigHand");
-        hand->x = 100;
-        Mossbury::Paused = true;
-        press("btnPause");
-        EXPECT_FALSE(hand->visible);
-        EXPECT_EQ(hand->x, c.handX);
-        EXPECT_EQ(clip("btnPause").currentFrame(), c.frame);
-        EXPECT_TRUE(Mossbury::Paused);
-    }
+TEST_F(FrameworkPress, PauseButtonPressedWhilePausedShowsItsFrameWithoutPausingTwice) {
+    // Pressed while the root is already paused (its pause screen up): the pressed frame
+    // again, the hand cursor hidden where it is. Level 1's differs (level1_tick_test.cpp).
+    auto* hand = level->child<engine::DisplayObject>("bigHand");
+    hand->x = 100;
+    Mossbury::Paused = true;
+    press("btnPause");
+    EXPECT_FALSE(hand->visible);
+    EXPECT_EQ(hand->x, 100);
+    EXPECT_EQ(clip("btnPause").currentFrame(), 2);
+    EXPECT_TRUE(Mossbury::Paused);
 }
 
 }  // namespace

@@ -51,34 +51,22 @@ TEST_F(FrameworkTick, OpeningDelayRunsBeforeOrAfterTheBarByLevel) {
     }
 }
 
-TEST_F(FrameworkTick, AfterTheEndTheTickStopsWhereTheLevelSays) {
-    // Levels 2 to 4 stop right after the score text once the level has ended; Level 1 goes
-    // on past the pause button while only `endGame` is set (the lose path), and stops there
-    // once the pop-up is up.
+TEST_F(FrameworkTick, AfterTheEndTheTickStopsRightAfterTheScore) {
+    // Level 1's own order is tested with it (level1_tick_test.cpp).
     struct Case {
-        const char* level;
-        bool stopsOnEnd, stopsOnLevelPop;
         bool endGame, levelPop;
-        bool pauseButtonReset, barRuns;
     };
-    for (Case c : {Case{"2-4", true, false, true, false, false, false},
-                   Case{"2-4", true, false, false, true, false, false},
-                   Case{"1", false, true, true, false, true, true},
-                   Case{"1", false, true, true, true, true, false}}) {
-        SCOPED_TRACE(::testing::Message() << "level " << c.level << " endGame " << c.endGame
-                                          << " levelPop " << c.levelPop);
-        LevelParams p = TestLevel_Mossbury::defaults();
-        p.tickStopsOnEnd = c.stopsOnEnd;
-        p.tickStopsOnLevelPop = c.stopsOnLevelPop;
-        rebuild(p);
+    for (Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(::testing::Message() << "endGame " << c.endGame << " levelPop " << c.levelPop);
+        rebuild();
         clip("btnPause").gotoAndStop(2);
         level->updateScoreBar();
         level->endGame = c.endGame;
         level->levelPop = c.levelPop;
         tick();
         EXPECT_EQ(textOf("scorePanel.scoreText"), "100");
-        EXPECT_EQ(clip("btnPause").currentFrame(), c.pauseButtonReset ? 1 : 2);
-        EXPECT_EQ(level->barOf(0).length, c.barRuns ? 1 : 0);
+        EXPECT_EQ(clip("btnPause").currentFrame(), 2);
+        EXPECT_EQ(level->barOf(0).length, 0);
     }
 }
 
