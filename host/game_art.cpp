@@ -19,8 +19,14 @@ const char* const kGameArtFiles[] = {
 bool loadGameArt(std::string& error) {
     const std::string dir = assetRoot() + "/art";
     for (const char* file : kGameArtFiles) {
-        if (!std::filesystem::is_regular_file(dir + "/" + file)) {
+        std::error_code ec;
+        auto st = std::filesystem::status(dir + "/" + file, ec);
+        if (!std::filesystem::exists(st)) {
             error = dir + "/" + file + ": art file not found";
+            return false;
+        }
+        if (!std::filesystem::is_regular_file(st)) {
+            error = dir + "/" + file + ": is not a regular file";
             return false;
         }
     }

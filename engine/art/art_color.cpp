@@ -40,7 +40,7 @@ Paint paint(const Json& v, const std::string& key, const Palette& pal, const Whe
         return p;
     }
     if (!v.is_object())
-        w.fail(inQuotes(key) + " must be a colour or a gradient, not " + v.dump());
+        w.fail(inQuotes(key) + " must be a colour or a gradient, not " + brief(v));
     Where g = w / (key + " gradient");
     onlyKeys(v, {"linear", "radial", "stops"}, g);
     if (v.contains("linear") == v.contains("radial"))
@@ -63,9 +63,9 @@ Paint paint(const Json& v, const std::string& key, const Palette& pal, const Whe
         g.fail("\"stops\" must be a list of [offset, colour]");
     double last = 0;
     for (auto& s : v["stops"]) {
-        if (!s.is_array() || s.size() != 2) g.fail("a stop must be [offset, colour], not " + s.dump());
+        if (!s.is_array() || s.size() != 2) g.fail("a stop must be [offset, colour], not " + brief(s));
         double off = number(s[0], "stops", g);
-        if (off < 0 || off > 1) g.fail("stop offsets must lie in 0..1, not " + s[0].dump());
+        if (off < 0 || off > 1) g.fail("stop offsets must lie in 0..1, not " + brief(s[0]));
         if (off < last) g.fail("stop offsets must not go down");
         last = off;
         p.stops.push_back({off, color(s[1], "stops", pal, g)});

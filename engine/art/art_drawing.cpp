@@ -17,7 +17,7 @@ TextAlign align(const Json& v, const Where& w) {
 }
 
 DrawItem item(const Json& j, const Palette& pal, const Where& w) {
-    if (!j.is_object()) w.fail("an item must be an object, not " + j.dump());
+    if (!j.is_object()) w.fail("an item must be an object, not " + brief(j));
     const char* kind = nullptr;
     for (const char* k : kShapeKeys)
         if (j.contains(k)) {

@@ -1,23 +1,38 @@
 #include "engine/art/art_json.h"
 
-#include <cerrno>
+#include "engine/platform/regular_file.h"
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <vector>
 
 namespace engine::artjson {
 
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+namespace {
+
+// Messages quote what the file says, but never more than a short excerpt of it.
+constexpr size_t kExcerpt = 48;
+
+std::string cut(const std::string& s, size_t n = kExcerpt) {
+    if (s.size() <= n) return s;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;  // whole UTF-8 characters
+    return s.substr(0, n) + "...";
+}
+
+}  // namespace
+
+std::string inQuotes(const std::string& s) { return "\"" + cut(s) + "\""; }
+
+std::string brief(const Json& v) { return cut(v.dump(-1, ' ', false, Json::error_handler_t::replace)); }
 
 std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ArtError(path + ": cannot read the file (" + std::strerror(errno) + ")");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string error;
+    auto text = readRegularFile(path, "art file", kMaxFileBytes, error);
+    if (!text) throw ArtError(error);
+    return *text;
 }
 
 namespace {
@@ -26,8 +41,51 @@ namespace {
 // artists need only the place and the why.
 std::string parseMessage(const std::string& what) {
     auto at = what.find("at line ");
-    if (at == std::string::npos) return what;
-    return what.substr(at + 3);
+    if (at != std::string::npos) return cut(what.substr(at + 3), 160);
+    auto tag = what.find("] ");
+    return cut(tag == std::string::npos ? what : what.substr(tag + 2), 160);
+}
+
+struct TooDeep {};
+
+// The parser does not say where a number overflowed or where the nesting went too deep;
+// the text up to there is good JSON, so a plain walk over it finds the place.
+std::string locateLimit(const std::string& t) {
+    int line = 1, depth = 0;
+    size_t lineStart = 0;
+    auto at = [&](size_t i) {
+        return "line " + std::to_string(line) + ", column " + std::to_string(i - lineStart + 1) + ": ";
+    };
+    for (size_t i = 0; i < t.size(); ++i) {
+        char c = t[i];
+        if (c == '\n') {
+            ++line;
+            lineStart = i + 1;
+        } else if (c == '"') {
+            for (++i; i < t.size() && t[i] != '"'; ++i)
+                if (t[i] == '\\') ++i;
+        } else if (c == '/' && i + 1 < t.size() && (t[i + 1] == '/' || t[i + 1] == '*')) {
+            bool block = t[i + 1] == '*';
+            for (i += 2; i < t.size(); ++i) {
+                if (!block && t[i] == '\n') { --i; break; }
+                if (t[i] == '\n') { ++line; lineStart = i + 1; }
+                if (block && t[i] == '*' && i + 1 < t.size() && t[i + 1] == '/') { ++i; break; }
+            }
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                return at(i) + "objects and lists nest more than " + std::to_string(kMaxDepth) + " deep";
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            size_t end = t.find_first_not_of("+-.0123456789eE", i);
+            if (end == std::string::npos) end = t.size();
+            std::string token = t.substr(i, end - i);
+            if (!std::isfinite(std::strtod(token.c_str(), nullptr)))
+                return at(i) + "the number " + cut(token, 24) + " is too large";
+            i = end - 1;
+        }
+    }
+    return "a number is too large or the values nest too deep";
 }
 
 }  // namespace
@@ -42,9 +100,13 @@ Json parse(const std::string& text, const std::string& file) {
     };
     std::vector<Open> open;
     std::string lastKey;
-    auto cb = [&](int, Json::parse_event_t ev, Json& parsed) {
+    auto cb = [&](int depth, Json::parse_event_t ev, Json& parsed) {
         switch (ev) {
+            case Json::parse_event_t::array_start:
+                if (depth >= kMaxDepth) throw TooDeep{};
+                break;
             case Json::parse_event_t::object_start:
+                if (depth >= kMaxDepth) throw TooDeep{};
                 open.push_back({{}, lastKey});
                 break;
             case Json::parse_event_t::object_end:
@@ -79,7 +141,11 @@ Json parse(const std::string& text, const std::string& file) {
     };
     try {
         return Json::parse(text, cb, true, true);
-    } catch (const Json::parse_error& e) {
+    } catch (const TooDeep&) {
+        throw ArtError(file + ": " + locateLimit(text));
+    } catch (const Json::out_of_range&) {
+        throw ArtError(file + ": " + locateLimit(text));
+    } catch (const Json::exception& e) {
         throw ArtError(file + ": " + parseMessage(e.what()));
     }
 }
@@ -98,35 +164,47 @@ const Json& objectAt(const Json& parent, const char* key, const Where& w) {
     return v;
 }
 
-double number(const Json& v, const std::string& key, const Where& w) {
-    if (!v.is_number()) w.fail(inQuotes(key) + " must be a number, not " + v.dump());
-    double d = v.get<double>();
-    if (!std::isfinite(d)) w.fail(inQuotes(key) + " must be a finite number");
+std::string numberProblem(double d) {
+    if (std::isfinite(d) && std::abs(d) <= kMaxNumber) return "";
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", d);
+    return "must lie within " + std::to_string(-int(kMaxNumber)) + ".." + std::to_string(int(kMaxNumber)) +
+           ", not " + shown;
+}
+
+double checkedNumber(double d, const std::string& key, const Where& w) {
+    if (std::string why = numberProblem(d); !why.empty()) w.fail(inQuotes(key) + " " + why);
     return d;
 }
 
+double number(const Json& v, const std::string& key, const Where& w) {
+    if (!v.is_number()) w.fail(inQuotes(key) + " must be a number, not " + brief(v));
+    return checkedNumber(v.get<double>(), key, w);
+}
+
 int wholeNumber(const Json& v, const std::string& key, const Where& w) {
-    if (!v.is_number()) w.fail(inQuotes(key) + " must be a whole number, not " + v.dump());
+    if (!v.is_number()) w.fail(inQuotes(key) + " must be a whole number, not " + brief(v));
     double d = v.get<double>();
-    if (d != std::floor(d) || std::abs(d) > 1e9)
-        w.fail(inQuotes(key) + " must be a whole number, not " + v.dump());
+    if (d != std::floor(d) || std::abs(d) > kMaxWhole)
+        w.fail(inQuotes(key) + " must be a whole number within " + std::to_string(-kMaxWhole) + ".." +
+               std::to_string(kMaxWhole) + ", not " + brief(v));
     return int(d);
 }
 
 bool boolean(const Json& v, const std::string& key, const Where& w) {
-    if (!v.is_boolean()) w.fail(inQuotes(key) + " must be true or false, not " + v.dump());
+    if (!v.is_boolean()) w.fail(inQuotes(key) + " must be true or false, not " + brief(v));
     return v.get<bool>();
 }
 
 const std::string& string(const Json& v, const std::string& key, const Where& w) {
-    if (!v.is_string()) w.fail(inQuotes(key) + " must be a string, not " + v.dump());
+    if (!v.is_string()) w.fail(inQuotes(key) + " must be a string, not " + brief(v));
     return v.get_ref<const std::string&>();
 }
 
 std::vector<double> numbers(const Json& v, const std::string& key, size_t n, const Where& w) {
     if (!v.is_array() || v.size() != n)
         w.fail(inQuotes(key) + " must be a list of " + std::to_string(n) + " numbers, not " +
-               v.dump());
+               brief(v));
     std::vector<double> out;
     for (auto& e : v) out.push_back(number(e, key, w));
     return out;

@@ -25,6 +25,16 @@ std::string readFile(const std::string& path);
 void onlyKeys(const Json& obj, std::initializer_list<const char*> allowed, const Where& w);
 const Json& objectAt(const Json& parent, const char* key, const Where& w);  // must be an object
 
+// Every number of the art passes one rule: finite, and within -kMaxNumber..kMaxNumber
+// (a whole number within -kMaxWhole..kMaxWhole); anything larger is a typo, and would only
+// overflow the drawing code.
+constexpr double kMaxNumber = 100000;
+constexpr int kMaxWhole = 100000;
+constexpr size_t kMaxFileBytes = 64 << 20;
+// Objects and lists nest at most this deep in an art file.
+constexpr int kMaxDepth = 64;
+std::string numberProblem(double d);  // "" when the rule holds, else what is wrong
+double checkedNumber(double d, const std::string& key, const Where& w);
 double number(const Json& v, const std::string& key, const Where& w);
 int wholeNumber(const Json& v, const std::string& key, const Where& w);
 bool boolean(const Json& v, const std::string& key, const Where& w);
@@ -32,6 +42,8 @@ const std::string& string(const Json& v, const std::string& key, const Where& w)
 // A list of exactly `n` numbers.
 std::vector<double> numbers(const Json& v, const std::string& key, size_t n, const Where& w);
 
+// For messages: a text in quotes and a value, both cut to a short excerpt.
 std::string inQuotes(const std::string& s);
+std::string brief(const Json& v);
 
 }  // namespace engine::artjson

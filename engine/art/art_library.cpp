@@ -25,7 +25,8 @@ void ArtLibrary::loadFolder(const std::string& dir) {
     if (!fs::is_directory(dir, ec)) throw ArtError(dir + ": not a folder");
     std::vector<std::string> files;
     for (auto& e : fs::directory_iterator(dir, ec))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
+        // Anything named *.json is read, so a FIFO or a folder of that name is refused by name.
+        if (e.path().extension() == ".json") files.push_back(e.path().string());
     if (ec) throw ArtError(dir + ": " + ec.message());
     std::sort(files.begin(), files.end());
     std::vector<ArtLoader::Doc> docs;

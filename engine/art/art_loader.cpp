@@ -15,6 +15,8 @@ const std::map<std::string, Ease> kEases = {{"linear", Ease::Linear}, {"out", Ea
                                             {"in", Ease::EaseIn},     {"inout", Ease::EaseInOut},
                                             {"hold", Ease::Hold}};
 
+constexpr size_t kMaxNesting = 32;
+
 std::string range(int from, int to) { return std::to_string(from) + ".." + std::to_string(to); }
 
 int labelFrame(const ClipDef& d, const std::string& label) {
@@ -86,12 +88,15 @@ void ArtLoader::collect(const char* section, std::map<std::string, Source>& into
 }
 
 void ArtLoader::enter(const std::string& what, const Where& w) {
-    if (std::find(chain_.begin(), chain_.end(), what) != chain_.end()) {
+    if (auto it = std::find(chain_.begin(), chain_.end(), what); it != chain_.end()) {
         std::string loop;
-        auto it = std::find(chain_.begin(), chain_.end(), what);
         for (; it != chain_.end(); ++it) loop += *it + " -> ";
         w.fail("recursive reference: " + loop + what);
     }
+    // Instances are built by walking down the nesting, so a limit keeps every walk short.
+    if (chain_.size() >= kMaxNesting)
+        w.fail("symbols nest more than " + std::to_string(kMaxNesting) + " deep: " + chain_.front() + " -> " +
+               chain_[1] + " -> ... -> " + chain_.back() + " -> " + what);
     chain_.push_back(what);
 }
 
@@ -230,7 +235,7 @@ std::shared_ptr<ArtLibrary::Rig> ArtLoader::buildRig(const std::string& name, co
 
 ArtLoader::Piece ArtLoader::piece(const Json& j, const std::string& drawingName, int frames,
                                   bool rigPart, const Where& w) {
-    if (!j.is_object()) w.fail("must be an object, not " + j.dump());
+    if (!j.is_object()) w.fail("must be an object, not " + artjson::brief(j));
     if (rigPart)
         artjson::onlyKeys(j, {"name", "draw", "symbol", "text", "style", "x", "y", "sx", "sy", "r",
                               "a", "visible", "frame", "pivot", "mouseEnabled", "mouseChildren",
@@ -307,7 +312,7 @@ void ArtLoader::transformFields(const Json& j, ChildKey& k, const ChildDef& c, c
     if (j.contains("r")) k.rotation = number(j["r"], "r", w);
     if (j.contains("a")) {
         k.alpha = number(j["a"], "a", w);
-        if (k.alpha < 0 || k.alpha > 1) w.fail("\"a\" must lie in 0..1, not " + j["a"].dump());
+        if (k.alpha < 0 || k.alpha > 1) w.fail("\"a\" must lie in 0..1, not " + artjson::brief(j["a"]));
     }
     if (j.contains("visible")) k.visible = artjson::boolean(j["visible"], "visible", w);
     if (j.contains("ease")) {
@@ -322,11 +327,11 @@ void ArtLoader::transformFields(const Json& j, ChildKey& k, const ChildDef& c, c
         const Json& v = j["frame"];
         if (v.is_string()) {
             k.childFrame = labelFrame(s, v.get<std::string>());
-            if (!k.childFrame) w.fail("symbol " + inQuotes(s.name) + " has no label " + v.dump());
+            if (!k.childFrame) w.fail("symbol " + inQuotes(s.name) + " has no label " + artjson::brief(v));
         } else {
             k.childFrame = artjson::wholeNumber(v, "frame", w);
             if (k.childFrame < 1 || k.childFrame > s.totalFrames)
-                w.fail("\"frame\" " + v.dump() + " is outside " + inQuotes(s.name) + "'s frames " +
+                w.fail("\"frame\" " + artjson::brief(v) + " is outside " + inQuotes(s.name) + "'s frames " +
                        range(1, s.totalFrames));
         }
     }
@@ -340,7 +345,7 @@ std::vector<ChildKey> ArtLoader::keys(const Json& list, const ChildKey& base, co
     for (size_t i = 0; i < list.size(); ++i) {
         Where wk = w / ("key " + std::to_string(i + 1));
         const Json& kj = list[i];
-        if (!kj.is_object()) wk.fail("must be an object, not " + kj.dump());
+        if (!kj.is_object()) wk.fail("must be an object, not " + artjson::brief(kj));
         artjson::onlyKeys(kj, {"f", "x", "y", "sx", "sy", "r", "a", "visible", "frame", "ease"}, wk);
         if (!kj.contains("f")) wk.fail("needs \"f\", its frame");
         ChildKey k = prev;

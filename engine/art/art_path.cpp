@@ -48,20 +48,42 @@ private:
     [[noreturn]] void fail(const std::string& what) {
         w_.fail("bad path at character " + std::to_string(i_ + 1) + ": " + what);
     }
+    // A decimal number as JSON writes it (no "nan", "inf" or hex), through the art's one
+    // number rule.
     double num() {
         skip();
-        const char* start = s_.c_str() + i_;
-        char* end = nullptr;
-        double v = std::strtod(start, &end);
-        if (end == start) fail("expected a number");
-        i_ += size_t(end - start);
+        size_t start = i_, j = i_;
+        auto digits = [&] {
+            size_t from = j;
+            while (j < s_.size() && std::isdigit(static_cast<unsigned char>(s_[j]))) ++j;
+            return j > from;
+        };
+        if (j < s_.size() && (s_[j] == '+' || s_[j] == '-')) ++j;
+        bool whole = digits(), fraction = false;
+        if (j < s_.size() && s_[j] == '.') {
+            ++j;
+            fraction = digits();
+        }
+        if (!whole && !fraction) fail("expected a number");
+        if (j < s_.size() && (s_[j] == 'e' || s_[j] == 'E')) {
+            size_t e = j++;
+            if (j < s_.size() && (s_[j] == '+' || s_[j] == '-')) ++j;
+            if (!digits()) j = e;
+        }
+        double v = std::strtod(s_.substr(start, j - start).c_str(), nullptr);
+        if (std::string why = numberProblem(v); !why.empty()) fail("a number " + why);
+        i_ = j;
         return v;
     }
     void add(PathCommand::Op op, std::initializer_list<double> v) {
         PathCommand c;
         c.op = op;
         int k = 0;
-        for (double x : v) c.v[k++] = x;
+        for (double x : v) {
+            // Relative steps add up: the point they reach obeys the same rule.
+            if (std::string why = numberProblem(x); !why.empty()) fail("a point " + why);
+            c.v[k++] = x;
+        }
         out_.push_back(c);
     }
     void close() {

@@ -88,7 +88,59 @@ const BrokenCase kBroken[] = {
     {"rig part without name", R"({"rigs": {"R": {"parts": [{"draw": [{"rect": [0,0,1,1], "fill": "sun"}]}]}}})",
      "t.json: rig R: part #1: a rig part needs a \"name\""},
     {"palette clash", R"({"palette": {"sun": "#000000"}})", "t.json: palette: \"sun\" is already a different colour"},
+    // Numbers: one rule, finite and within range, wherever the art gives one.
+    {"number beyond a double", "{\"symbols\": {\n \"A\": {\"frames\": 1e400}}}",
+     "t.json: line 2, column 18: the number 1e400 is too large"},
+    {"number beyond a double in a path", R"({"symbols": {"A": {"children": [{"draw": [{"path": "M 1e999 0 L 0 0", "fill": "sun"}]}]}}})",
+     "bad path at character 3: a number must lie within -100000..100000, not inf"},
+    {"nan in a path", R"({"symbols": {"A": {"children": [{"draw": [{"path": "M nan 0 L 0 0", "fill": "sun"}]}]}}})",
+     "bad path at character 3: expected a number"},
+    {"infinity in a path", R"({"symbols": {"A": {"children": [{"draw": [{"path": "M 0 0 L infinity 0", "fill": "sun"}]}]}}})",
+     "bad path at character 9: expected a number"},
+    {"hex in a path", R"({"symbols": {"A": {"children": [{"draw": [{"path": "M 0x10 0 L 0 0", "fill": "sun"}]}]}}})",
+     "bad path at character 4: expected a number"},
+    {"huge path", R"({"symbols": {"A": {"children": [{"draw": [{"path": "M 1e308 1e308 L -1e308 -1e308", "fill": "sun"}]}]}}})",
+     "bad path at character 3: a number must lie within -100000..100000, not 1e+308"},
+    {"relative steps out of range", R"({"symbols": {"A": {"children": [{"draw": [{"path": "m 90000 0 l 90000 0", "fill": "sun"}]}]}}})",
+     "bad path at character 20: a point must lie within -100000..100000, not 180000"},
+    {"huge radius", R"({"symbols": {"A": {"children": [{"draw": [{"ellipse": [0, 0, 2147483648, 5], "fill": "sun"}]}]}}})",
+     "child 1: item 1: \"ellipse\" must lie within -100000..100000, not 2.14748e+09"},
+    {"huge position", R"({"symbols": {"B": {}, "A": {"children": [{"symbol": "B", "x": 1e300}]}}})",
+     "t.json: symbol A: child 1: \"x\" must lie within -100000..100000, not 1e+300"},
+    {"huge frame count", R"({"symbols": {"A": {"frames": 2147483648}}})",
+     "t.json: symbol A: \"frames\" must be a whole number within -100000..100000, not 2147483648"},
 };
+
+// Built rather than written out: too deep, too long or too large to type.
+TEST(ArtLoader, HostileFilesAreRefusedBriefly) {
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    std::string chain = R"({"symbols": {)";
+    for (int i = 0; i < 10000; ++i) chain += "\"C" + std::to_string(i) + "\": {\"children\": [{\"symbol\": \"C" + std::to_string(i + 1) + "\"}]}, ";
+    chain += R"("C10000": {}}})";
+    const struct {
+        const char* what;
+        std::string json;
+        std::string message;
+    } cases[] = {
+        {"nesting 100000 deep", R"({"symbols": {"A": {"frames": )" + repeat("[", 100000) + repeat("]", 100000) + "}}}",
+         "t.json: line 1, column 91: objects and lists nest more than 64 deep"},
+        {"a deep value of the wrong type", R"({"symbols": {"A": {"frames": )" + repeat("[", 60) + repeat("]", 60) + "}}}",
+         "t.json: symbol A: \"frames\" must be a whole number, not [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[..."},
+        {"symbols nested 10000 deep", chain, "symbols nest more than 32 deep: C0 -> C1 -> ... -> C31 -> C32"},
+        {"a long unknown key", R"({"symbols": {"A": {")" + repeat("x", 100000) + R"(": 1}}})",
+         "t.json: symbol A: unknown key \"" + repeat("x", 48) + "...\""},
+        {"a long bad token", R"({"symbols": {"A": {"frames": )" + repeat("z", 100000) + "}}}", "t.json: line 1, column 30: syntax error"},
+    };
+    for (const auto& c : cases) {
+        std::string msg = loadError(c.json);
+        EXPECT_NE(msg.find(c.message), std::string::npos) << c.what << "\n  expected: " << c.message << "\n  got:      " << msg.substr(0, 400);
+        EXPECT_LT(msg.size(), 300u) << c.what;
+    }
+}
 
 TEST(ArtLoader, BrokenFilesSayWhereAndWhat) {
     for (const auto& c : kBroken) {
@@ -104,7 +156,7 @@ TEST(ArtLoader, MissingFileIsNamed) {
         lib.loadFile("/no/such/dir/level9.json");
         FAIL() << "loaded a missing file";
     } catch (const ArtError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("/no/such/dir/level9.json: cannot read the file", 0), 0u)
+        EXPECT_EQ(std::string(e.what()).rfind("/no/such/dir/level9.json: art file not found", 0), 0u)
             << e.what();
     }
 }

@@ -30,6 +30,14 @@ TEST(WebAddress, OnlyHttpAndHttpsWithAHostAndNoSpaces) {
         {" https://example.org", false},
         {"example.org", false},
         {"", false},
+        {"https://ex\u00e4mple.org/caf\u00e9", true},
+        {"https://example.org/\u0085x", false},
+        {"https://example.org/\u2028x", false},
+        {"https://example.org/\u202egro.elpmaxe", false},
+        {"https://example.org/\u200bx", false},
+        {"https://example.org/\u00a0x", false},
+        {"https://example.org/\xc2", false},
+        {"https://example.org/\xc0\xaf", false},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::isWebAddress(c.url), c.web) << c.url;
 }

@@ -118,10 +118,13 @@ TEST_P(LinkConfigErrors, NameTheFileAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Links, LinkConfigErrors,
-    ::testing::Values(BadConfig{"{", "parse error"}, BadConfig{R"J({"games": {}})J", "missing"},
+    ::testing::Values(BadConfig{"{", "line 1, column 2: syntax error"}, BadConfig{R"J({"games": {}})J", "\"addresses\" is missing"},
                       BadConfig{R"J({"addresses": {"GPMore": "javascript:alert(1)"}, "games": {}})J",
                                 "is not an http or https address"},
-                      BadConfig{withGames(R"J({"g": {"GP": "file:///etc/passwd"}})J"), "games: g: GP"},
+                      BadConfig{withGames(R"J({"g": {"GP": "file:///etc/passwd"}})J"), "games: \"g\": GP"},
+                      BadConfig{withGames(R"J({"g": {"GP": "https://example.org/\u202Eevil"}})J"), "is not an http or https address"},
+                      BadConfig{R"J({"games": {}, "addresses": 1e400})J", "line 1, column 28: the number 1e400 is too large"},
+                      BadConfig{R"J({"games": {}, "games": {}})J", "duplicate key \"games\""},
                       BadConfig{withGames(R"J({"g": {"XX": ""}})J"), "unknown portal"}));
 
 TEST(Links, AMissingConfigurationOpensNothing) {

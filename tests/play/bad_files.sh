@@ -57,7 +57,7 @@ script='load\ntick 48\nclick BtnPlay\ntick 24\nclick btnStart\ntick 48\nstate\n'
 
 driver_case() {  # NAME MARK EXPECTED_RC FRAGMENT... (with $tmp/a prepared)
   local name=$1 mark=$2 want=$3; shift 3
-  printf "$script" | MOSSBURY_ASSETS="$tmp/a" "$play" --level 1 >"$tmp/out" 2>"$tmp/err"
+  printf "$script" | MOSSBURY_ASSETS="$tmp/a" timeout -k 5 60 "$play" --level 1 >"$tmp/out" 2>"$tmp/err"
   verdict "$name" "$mark" $? "$tmp/err" "$want" "$@"
 }
 
@@ -69,14 +69,14 @@ window_case() {  # NAME MARK EXPECTED_RC FRAGMENT...: the window, the game loade
   # Drivers SDL loads at run time leave allocations LeakSanitizer cannot place (as in the SDL
   # tests); a crash or a memory error still fails the case.
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy MOSSBURY_ASSETS="$tmp/a" \
-    xvfb-run -a "$bin/mossbury" --start --frames 2 >"$tmp/out" 2>"$tmp/err"
+    timeout -k 5 120 xvfb-run -a "$bin/mossbury" --start --frames 2 >"$tmp/out" 2>"$tmp/err"
   verdict "window: $name" "$mark" $? "$tmp/err" "$want" "$@"
 }
 
 module_case() {  # NAME MARK MODULE_FILE_OR_EMPTY EXPECTED_RC FRAGMENT...
   local name=$1 mark=$2 module=$3 want=$4; shift 4
   fresh_bin "$module"; fresh_assets
-  printf 'load\n' | MOSSBURY_ASSETS="$tmp/a" "$tmp/b/mossbury-play" >"$tmp/out" 2>"$tmp/err"
+  printf 'load\n' | MOSSBURY_ASSETS="$tmp/a" timeout -k 5 60 "$tmp/b/mossbury-play" >"$tmp/out" 2>"$tmp/err"
   verdict "$name" "$mark" $? "$tmp/err" "$want" "$@"
 }
 
@@ -107,6 +107,30 @@ driver_case "array for art/level_common.json" ok 2 "art/level_common.json: "
 fresh_assets; sed -i '0,/"symbol": "[A-Za-z0-9_]*"/s//"symbol": "NoSuchThing"/' "$tmp/a/art/screens.json"
 driver_case "dangling symbol in art/screens.json" ok 2 'art/screens.json: ' 'unknown symbol "NoSuchThing"'
 
+# Numbers and nesting beyond what any art needs: refused where they stand, never a crash.
+fresh_assets; sed -i '0,/"frames": [0-9]*/s//"frames": 1e400/' "$tmp/a/art/controls.json"
+driver_case "number beyond a double in art/controls.json" ok 2 "art/controls.json: line " "the number 1e400 is too large"
+window_case "number beyond a double in art/controls.json" ok 2 "art/controls.json: line " "the number 1e400 is too large"
+
+{ printf '0,/"frames": [0-9]*/s//"frames": '; printf '%*s' 100000 '' | tr ' ' '['; printf '%*s' 100000 '' | tr ' ' ']'
+  printf '/\n'; } > "$tmp/deep.sed"
+fresh_assets; sed -i -f "$tmp/deep.sed" "$tmp/a/art/controls.json"
+driver_case "nesting 100000 deep in art/controls.json" ok 2 "art/controls.json: line " "objects and lists nest more than 64 deep"
+
+fresh_assets
+{ printf '{"symbols": {'; for i in $(seq 0 9999); do printf '"C%d": {"children": [{"symbol": "C%d"}]}, ' "$i" $((i + 1)); done
+  printf '"C10000": {}}}\n'; } > "$tmp/a/art/chain.json"
+driver_case "symbols nested 10000 deep" ok 2 "art/chain.json: symbol C31: child 1: symbols nest more than 32 deep"
+
+fresh_assets; sed -i '0,/"path": "M/s//"path": "M 1e999 0 L 0 0 M/' "$tmp/a/art/preloader.json"
+driver_case "path number beyond a double in art/preloader.json" ok 2 "art/preloader.json: " "bad path at character 3: a number must lie within -100000..100000, not inf"
+
+fresh_assets; sed -i '0,/"path": "M/s//"path": "M 1e308 1e308 L -1e308 -1e308 M/' "$tmp/a/art/preloader.json"
+window_case "huge path in art/preloader.json" ok 2 "art/preloader.json: " "a number must lie within -100000..100000, not 1e+308"
+
+fresh_assets; rm "$tmp/a/art/controls.json"; mkfifo "$tmp/a/art/controls.json"
+driver_case "FIFO as art/controls.json" ok 2 "art/controls.json: is not a regular file"
+
 # --- sounds: the game goes on without the one sound, and says which -------------------------
 snd=assets/sounds/ClickSound_Mossbury.ogg
 fresh_assets; rm "$tmp/a/$snd"
@@ -134,6 +158,16 @@ driver_case "missing links/links.json" ok 0 "links/links.json: "
 
 fresh_assets; truncate_half "$tmp/a/links/links.json"
 driver_case "truncated links/links.json" ok 0 "links/links.json: "
+
+fresh_assets; sed -i '0,/{/s//{"n": 1e400, /' "$tmp/a/links/links.json"
+driver_case "number beyond a double in links/links.json" ok 0 "links/links.json: line 1, column " "the number 1e400 is too large"
+
+fresh_assets; sed -i '0,/"https:[^"]*"/s//"https:\/\/example.org\/\\u202Egro.live"/' "$tmp/a/links/links.json"
+driver_case "direction mark in links/links.json" ok 0 "links/links.json: addresses: GPMore: " "is not an http or https address"
+
+fresh_assets; rm "$tmp/a/links/links.json"; mkfifo "$tmp/a/links/links.json"
+driver_case "FIFO as links/links.json" ok 0 "links/links.json: is a FIFO, not a regular file"
+window_case "FIFO as links/links.json" ok 0 "links/links.json: is a FIFO, not a regular file"
 
 # --- the game module ----------------------------------------------------------------------
 module_case "missing libMossbury.so" ok "" 2 "Cannot load the specified file." "/libMossbury.so: cannot load module"
