@@ -1,5 +1,7 @@
 #include "engine/platform/module_loader.h"
 
+#include "engine/platform/elf_check.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -9,6 +11,12 @@
 namespace engine {
 
 std::unique_ptr<Module> Module::open(const std::string& path, std::string& error) {
+    // The platform loader faults on a damaged file instead of failing, so look first.
+    if (path.find('/') != std::string::npos)
+        if (std::string why = checkElfLibraryFile(path); !why.empty()) {
+            error = path + ": cannot load module: " + why;
+            return nullptr;
+        }
     dlerror();
     void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!h) {

@@ -179,5 +179,11 @@ fresh_bin; echo "not a library" > "$tmp/b/libMossbury.so"; fresh_assets
 printf 'load\n' | MOSSBURY_ASSETS="$tmp/a" "$tmp/b/mossbury-play" >"$tmp/out" 2>"$tmp/err"
 verdict "text as libMossbury.so" ok $? "$tmp/err" 2 "Cannot load the specified file." "/libMossbury.so: cannot load module"
 
+# Cut short, a library would be mapped with pages missing: the check before loading names it.
+fresh_bin; head -c 1000 "$bin/libMossbury.so" > "$tmp/b/libMossbury.so"; fresh_assets
+printf 'load\n' | MOSSBURY_ASSETS="$tmp/a" timeout -k 5 60 "$tmp/b/mossbury-play" >"$tmp/out" 2>"$tmp/err"
+verdict "libMossbury.so cut to 1000 bytes" ok $? "$tmp/err" 2 "Cannot load the specified file." \
+  "/libMossbury.so: cannot load module: damaged: segment 1 (bytes 0.."
+
 echo "bad files: $failures failed, $gaps known gaps"
 [ "$failures" -eq 0 ]
