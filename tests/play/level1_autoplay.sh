@@ -34,4 +34,11 @@ END
   state=$(tail -1 <<<"$out")
   [[ $state == *'"screen":"tutorial"'* && $state == *'"currentLevel":2'* && $state == *'"music":2,'* ]] || fail "seed $seed: after Next: $state"
 done
+# playto stops with exit 2 when the level ends before the field shows the value.
+for c in 'noSuchField true|playto: no field "noSuchField" (the level ended first)' \
+         'levelPop maybe|playto: "levelPop" never showed "maybe" (last "true"; the level ended first)'; do
+  err=$(printf 'load\nclick BtnPlay\ntick 30\nclick btnStart\ntick 5\nplayto %s 20000\n' "${c%%|*}" | "$play" --seed 1 2>&1 >/dev/null)
+  rc=$?
+  [ $rc -eq 2 ] && [[ $err == "line 6: ${c#*|}"* ]] || fail "playto ${c%%|*}: exit $rc, stderr: $err"
+done
 echo "level 1 autoplay: ok"

@@ -8,6 +8,7 @@
 #include "engine/art/art_library.h"
 #include "host/MainClass.h"
 #include "host/game_art.h"
+#include "tools/play/script_line.h"
 #include "tools/play/session.h"
 #include "tools/play/target_path.h"
 
@@ -58,10 +59,17 @@ public:
     std::string autoplay(int maxTicks) override { return play(maxTicks, nullptr); }
 
     std::string playTo(const std::string& field, const std::string& value, int maxTicks) override {
-        return play(maxTicks, [&](GameProbe& p) {
-            std::string v;
-            return p.field(field, v) && v == value;
+        std::string last;
+        bool seen = false;
+        std::string failure = play(maxTicks, [&](GameProbe& p) {
+            seen = p.field(field, last) || seen;
+            return seen && last == value;
         });
+        if (failure.empty() || failure.rfind("playto: ", 0) != 0) return failure;
+        // Whether the level ended or the ticks ran out, the script asked for what never came.
+        if (!seen) return "playto: no field \"" + play::excerpt(field) + "\" (" + failure.substr(8) + ")";
+        return "playto: \"" + play::excerpt(field) + "\" never showed \"" + play::excerpt(value) + "\" (last \"" +
+               play::excerpt(last) + "\"; " + failure.substr(8) + ")";
     }
 
     std::string invariants() override;
@@ -86,11 +94,13 @@ private:
             }
             if (!p->autoplayStep()) {
                 std::string up;
-                if (p->field("levelPop", up) && up == "true") return "";
-                return "autoplay: no level is being played";
+                bool over = p->field("levelPop", up) && up == "true";
+                if (reached) return over ? "playto: the level ended first" : "playto: no level is being played";
+                return over ? "" : "autoplay: no level is being played";
             }
             app().tick();
         }
+        if (reached && reached(*p)) return "";
         if (reached) return "playto: not reached in " + std::to_string(maxTicks) + " ticks";
         return "autoplay: the level did not reach its level-up pop-up in " + std::to_string(maxTicks) +
                " ticks";

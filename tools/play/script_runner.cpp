@@ -12,6 +12,7 @@
 #include "engine/display/clip.h"
 #include "engine/display/text.h"
 #include "engine/render/image.h"
+#include "tools/play/script_line.h"
 #include "tools/play/target_path.h"
 
 namespace play {
@@ -40,48 +41,25 @@ struct Runner {
     std::ostream& out;
     std::string error;  // set by a failing command
 
-    using Args = std::vector<std::string>;
-
-    bool needArgs(const Args& a, size_t lo, size_t hi) {
-        if (a.size() - 1 < lo || a.size() - 1 > hi) {
-            error = a[0] + ": wrong number of arguments";
-            return false;
-        }
-        return true;
-    }
-
-    bool parseCount(const std::string& t, long& n) {
-        char* end = nullptr;
-        n = std::strtol(t.c_str(), &end, 10);
-        if (t.empty() || *end || n < 0) {
-            error = "not a count: \"" + t + "\"";
-            return false;
-        }
-        return true;
-    }
-
     bool tick(long n) {
         for (long i = 0; i < n && !s.exited(); ++i) s.app().tick();
         return true;
     }
 
-    bool pointer(const Args& a) {
-        if (!needArgs(a, 1, 1)) return false;
-        auto t = resolveTarget(s.stage(), a[1], error);
+    bool pointer(const Command& c) {
+        auto t = resolveTarget(s.stage(), c.args[0], error);
         if (!t) return false;
         auto& st = s.stage();
-        const std::string& c = a[0];
-        if (c == "press" || c == "click") st.pointerDown(t->point.x, t->point.y);
-        if (c == "release" || c == "click") st.pointerUp(t->point.x, t->point.y);
-        if (c == "move") st.pointerMove(t->point.x, t->point.y);
+        if (c.name == "press" || c.name == "click") st.pointerDown(t->point.x, t->point.y);
+        if (c.name == "release" || c.name == "click") st.pointerUp(t->point.x, t->point.y);
+        if (c.name == "move") st.pointerMove(t->point.x, t->point.y);
         return true;
     }
 
-    bool show(const Args& a) {
-        if (!needArgs(a, 1, 1)) return false;
-        auto* o = findPath(s.stage(), a[1]);
+    bool show(const std::string& path) {
+        auto* o = findPath(s.stage(), path);
         if (!o) {
-            error = "\"" + a[1] + "\" names nothing shown";
+            error = "\"" + excerpt(path) + "\" names nothing shown";
             return false;
         }
         int frame = 1;
@@ -90,7 +68,7 @@ struct Runner {
             frame = c->currentFrame();
             label = c->currentLabel();
         }
-        out << a[1] << " frame=" << frame << " label=" << label << " visible=" << (o->visible ? 1 : 0)
+        out << path << " frame=" << frame << " label=" << label << " visible=" << (o->visible ? 1 : 0)
             << " x=" << formatNumber(o->x) << " y=" << formatNumber(o->y)
             << " alpha=" << formatNumber(o->alpha);
         if (auto* t = dynamic_cast<engine::Text*>(o)) out << " text=" << quoteIfSpaced(t->text());
@@ -98,25 +76,23 @@ struct Runner {
         return true;
     }
 
-    bool until(const Args& a) {
-        if (!needArgs(a, 2, 3)) return false;
-        long max = 5000;
-        if (a.size() == 4 && !parseCount(a[3], max)) return false;
+    bool until(const Command& c) {
+        long max = c.count >= 0 ? c.count : 5000;
+        const std::string &path = c.args[0], &label = c.args[1];
         for (long i = 0;; ++i) {
-            auto* o = findPath(s.stage(), a[1]);
-            auto* c = o ? o->asClip() : nullptr;
-            if (c && c->currentLabel() == a[2]) return true;
+            auto* o = findPath(s.stage(), path);
+            auto* clip = o ? o->asClip() : nullptr;
+            if (clip && clip->currentLabel() == label) return true;
             if (i >= max || s.exited()) break;
             s.app().tick();
         }
-        error = "until " + a[1] + " " + a[2] + ": not reached after " + std::to_string(max) + " ticks";
+        error = "until " + excerpt(path) + " " + excerpt(label) + ": not reached after " + std::to_string(max) + " ticks";
         return false;
     }
 
-    bool screenshot(const Args& a) {
-        if (!needArgs(a, 1, 1)) return false;
+    bool screenshot(const std::string& file) {
         auto img = s.app().screenshot();
-        std::string e = img ? engine::writePng(*img, a[1]) : "nothing to draw";
+        std::string e = img ? engine::writePng(*img, file) : "nothing to draw";
         if (!e.empty()) {
             error = "screenshot: " + e;
             return false;
@@ -130,61 +106,56 @@ struct Runner {
         return false;
     }
 
-    bool run(const Args& a) {
-        const std::string& c = a[0];
-        if (c == "tick") {
-            long n = 1;
-            if (!needArgs(a, 0, 1) || (a.size() == 2 && !parseCount(a[1], n))) return false;
-            return tick(n);
-        }
-        if (c == "press" || c == "release" || c == "click" || c == "move") return pointer(a);
-        if (c == "back") {
-            if (!needArgs(a, 0, 0)) return false;
+    bool run(const Command& c) {
+        const std::string& n = c.name;
+        if (n == "tick") return tick(c.count >= 0 ? c.count : 1);
+        if (n == "press" || n == "release" || n == "click" || n == "move") return pointer(c);
+        if (n == "back") {
             s.stage().keyDown(engine::Key::Back);
             return true;
         }
-        if (c == "deactivate" || c == "activate") {
-            if (!needArgs(a, 0, 0)) return false;
-            c == "deactivate" ? s.app().deactivate() : s.app().activate();
+        if (n == "deactivate" || n == "activate") {
+            n == "deactivate" ? s.app().deactivate() : s.app().activate();
             return true;
         }
-        if (c == "until") return until(a);
-        if (c == "show") return show(a);
-        if (c == "screenshot") return screenshot(a);
-        if (c == "load") return needArgs(a, 0, 0) && game(s.load());
-        if (c == "state") {
+        if (n == "until") return until(c);
+        if (n == "show") return show(c.args[0]);
+        if (n == "screenshot") return screenshot(c.args[0]);
+        if (n == "load") return game(s.load());
+        if (n == "state") {
             std::string json;
-            if (!needArgs(a, 0, 0) || !game(s.state(json))) return false;
+            if (!game(s.state(json))) return false;
             out << json << "\n";
             return true;
         }
-        if (c == "field") {
+        if (n == "field") {
             std::string v;
-            if (!needArgs(a, 1, 1) || !game(s.field(a[1], v))) return false;
-            out << a[1] << "=" << v << "\n";
+            if (!game(s.field(c.args[0], v))) return false;
+            out << c.args[0] << "=" << v << "\n";
             return true;
         }
-        if (c == "playto") {
-            long max = 200000;
-            if (!needArgs(a, 2, 3) || (a.size() == 4 && !parseCount(a[3], max))) return false;
-            return game(s.playTo(a[1], a[2], static_cast<int>(max)));
-        }
-        if (c == "autoplay") {
-            long max = 200000;
-            if (!needArgs(a, 0, 1) || (a.size() == 2 && !parseCount(a[1], max))) return false;
-            return game(s.autoplay(static_cast<int>(max)));
-        }
-        error = "unknown command \"" + c + "\"";
+        if (n == "playto") return game(s.playTo(c.args[0], c.args[1], c.count >= 0 ? c.count : 200000));
+        if (n == "autoplay") return game(s.autoplay(c.count >= 0 ? c.count : 200000));
+        error = "unknown command \"" + excerpt(n) + "\"";
         return false;
     }
 };
 
-std::vector<std::string> words(const std::string& line) {
-    std::string l = line.substr(0, line.find('#'));
-    std::istringstream in(l);
-    std::vector<std::string> w;
-    for (std::string t; in >> t;) w.push_back(t);
-    return w;
+// A script line longer than this is not a command: it is cut off and refused.
+constexpr size_t kMaxLine = 4096;
+
+bool readLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    char ch;
+    bool any = false;
+    while (in.get(ch)) {
+        any = true;
+        if (ch == '\n') return true;
+        if (line.size() < kMaxLine) line += ch;
+        else tooLong = true;
+    }
+    return any;
 }
 
 }  // namespace
@@ -192,12 +163,15 @@ std::vector<std::string> words(const std::string& line) {
 int runScript(Session& s, std::istream& in, std::ostream& out, std::ostream& err) {
     Runner r{s, out, {}};
     std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-        auto w = words(line);
-        if (w.empty()) continue;
-        if (!r.run(w)) {
+    bool tooLong = false;
+    for (long n = 1; readLine(in, line, tooLong); ++n) {
+        std::string error;
+        auto command = tooLong ? std::nullopt : parseLine(line, error);
+        if (tooLong) error = "longer than " + std::to_string(kMaxLine) + " characters: \"" + excerpt(line) + "\"";
+        if (!command && error.empty()) continue;
+        if (!error.empty() || !r.run(*command)) {
             out.flush();
-            err << "line " << n << ": " << r.error << "\n";
+            err << "line " << n << ": " << (error.empty() ? r.error : error) << "\n";
             return 2;
         }
         if (s.exited()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display/container.h"
+#include "tools/play/script_line.h"
 
 namespace play {
 namespace {
@@ -59,19 +60,13 @@ engine::DisplayObject* findPath(engine::Stage& stage, const std::string& path) {
 }
 
 std::optional<Target> resolveTarget(engine::Stage& stage, const std::string& text, std::string& error) {
-    if (!text.empty() && text[0] == '@') {
-        double x = 0, y = 0;
-        char comma = 0;
-        std::istringstream in(text.substr(1));
-        if (!(in >> x >> comma >> y) || comma != ',') {
-            error = "bad point \"" + text + "\" (want @X,Y)";
-            return std::nullopt;
-        }
-        return Target{nullptr, {x, y}};
-    }
+    error.clear();
+    engine::Point at;
+    if (parsePoint(text, at, error)) return Target{nullptr, at};
+    if (!error.empty()) return std::nullopt;
     auto* o = findPath(stage, text);
     if (!o) {
-        error = "\"" + text + "\" names nothing shown";
+        error = "\"" + excerpt(text) + "\" names nothing shown";
         return std::nullopt;
     }
     engine::Rect b = o->boundsIn(nullptr);
