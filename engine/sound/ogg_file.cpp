@@ -1,23 +1,19 @@
 #include "engine/sound/ogg_file.h"
 
-#include <filesystem>
-#include <fstream>
+#include "engine/platform/regular_file.h"
 
 namespace engine {
 
-std::string checkOggFile(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return path + ": sound file not found";
-    if (fs::is_directory(path, ec)) return path + ": is a folder, not a sound file";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return path + ": cannot open sound file";
-    char magic[4] = {};
-    in.read(magic, 4);
-    if (in.gcount() == 0) return path + ": sound file is empty";
-    if (in.gcount() < 4 || std::string(magic, 4) != "OggS")
-        return path + ": not an Ogg/Vorbis sound file (no \"OggS\" header)";
+std::string checkOggBytes(const std::string& path, const std::string& bytes) {
+    if (bytes.empty()) return path + ": sound file is empty";
+    if (bytes.compare(0, 4, "OggS") != 0) return path + ": not an Ogg/Vorbis sound file (no \"OggS\" header)";
     return "";
+}
+
+std::string checkOggFile(const std::string& path) {
+    std::string error;
+    auto bytes = readRegularFile(path, "sound file", kMaxSoundFileBytes, error);
+    return bytes ? checkOggBytes(path, *bytes) : error;
 }
 
 }  // namespace engine

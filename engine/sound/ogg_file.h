@@ -3,8 +3,12 @@
 
 namespace engine {
 
-// Checks that a file exists and starts like an Ogg stream; an error text naming the file,
-// empty when it looks playable. Both outputs use it so a bad asset fails the same way.
+// Checks that a file is a regular file that starts like an Ogg stream; an error text naming
+// the file, empty when it looks playable.
 std::string checkOggFile(const std::string& path);
+// The same for the bytes read from `path`.
+std::string checkOggBytes(const std::string& path, const std::string& bytes);
+
+constexpr size_t kMaxSoundFileBytes = 64 << 20;
 
 }  // namespace engine

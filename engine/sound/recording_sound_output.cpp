@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/sound/ogg_file.h"
+#include "engine/sound/vorbis_check.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ const RecordingSoundOutput::Asset* RecordingSoundOutput::find(const std::string&
 }
 
 std::string RecordingSoundOutput::load(const std::string& asset, const std::string& path) {
-    if (std::string err = checkOggFile(path); !err.empty()) return err;
+    if (std::string err = checkSoundFile(path); !err.empty()) return err;
     if (!find(asset)) assets_.push_back({asset});
     return "";
 }

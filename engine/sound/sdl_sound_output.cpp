@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "engine/sound/ogg_file.h"
+#include "engine/sound/vorbis_check.h"
 
 namespace engine {
 
@@ -160,7 +160,7 @@ SdlSoundOutput::~SdlSoundOutput() {
 bool SdlSoundOutput::silent() const { return !impl_->open; }
 
 std::string SdlSoundOutput::load(const std::string& asset, const std::string& path) {
-    if (std::string err = checkOggFile(path); !err.empty()) return err;
+    if (std::string err = checkSoundFile(path); !err.empty()) return err;
     if (!impl_->open || impl_->chunks.count(asset)) return "";
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) return path + ": cannot decode sound file: " + Mix_GetError();

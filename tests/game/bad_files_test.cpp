@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "audio/sound_assets.h"
 #include "engine/app/headless_app.h"
 #include "engine/art/art_library.h"
+#include "engine/platform/sha256.h"
+#include "engine/sound/vorbis_check.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -176,7 +180,32 @@ const SoundDamage kSoundDamage[] = {
     {"empty", [](const fs::path& f) { spit(f, ""); }, ": sound file is empty"},
     {"text", [](const fs::path& f) { spit(f, "not a sound\n"); }, ": not an Ogg/Vorbis sound file"},
     {"a folder", [](const fs::path& f) { fs::remove(f); fs::create_directory(f); }, ": is a folder"},
+    {"a FIFO", [](const fs::path& f) { fs::remove(f); ::mkfifo(f.c_str(), 0600); }, ": is a FIFO, not a regular file"},
+    {"cut short", [](const fs::path& f) { spit(f, slurp(f).substr(0, 300)); }, ": cannot decode sound file: "},
+    {"a bit of its setup flipped",
+     [](const fs::path& f) { fs::copy_file(fs::path(MOSSBURY_SOURCE_DIR) / "tests/sdl/fixtures/flipped_setup.ogg", f,
+                                           fs::copy_options::overwrite_existing); },
+     ": cannot decode sound file: the decoder crashed on it (Floating point exception)"},
 };
+
+// The manifest lists every shipped sound with the hash sha256sum gives it, so none of them
+// needs the slow check apart; a good file that is not listed still loads, after that check.
+TEST(BadSoundFiles, TheManifestVouchesForEveryShippedSound) {
+    const fs::path shipped = fs::path(MOSSBURY_SOURCE_DIR) / "assets" / "sounds";
+    std::map<std::string, std::string> listed;
+    std::istringstream manifest(slurp(shipped / "sounds.sha256"));
+    for (std::string hash, name; manifest >> hash >> name;) listed[name] = hash;
+    auto all = std::vector<SoundAsset>(kSoundAssets.begin(), kSoundAssets.end());
+    all.insert(all.end(), kMusicAssets.begin(), kMusicAssets.end());
+    for (const auto& a : all) {
+        std::string file = std::string(a.asset) + ".ogg";
+        EXPECT_EQ(listed[file], engine::sha256Hex(slurp(shipped / file))) << file;
+    }
+    fs::path dir = scratch("unlisted");
+    fs::copy_file(fs::path(MOSSBURY_SOURCE_DIR) / "tests/sdl/fixtures/square.ogg", dir / "square.ogg");
+    EXPECT_EQ(engine::checkSoundFile((dir / "square.ogg").string()), "");
+    fs::remove_all(scratchRoot());
+}
 
 // One damaged sound costs that sound only: the message names it, every other asset is
 // loaded, and asking for the damaged one is silence.

@@ -145,9 +145,21 @@ fresh_assets; echo "not a sound" > "$tmp/a/$snd"
 driver_case "text as $snd" ok 0 "$snd: not an Ogg/Vorbis sound file"
 window_case "text as $snd" ok 0 "$snd: not an Ogg/Vorbis sound file"
 
-# Starts like Ogg, then stops: only a real decoder notices, so this is the window's case.
+# Starts like Ogg, then stops: the decoder notices, in the driver as in the window.
 fresh_assets; head -c 300 "$src/$snd" > "$tmp/a/$snd"
+driver_case "truncated $snd" ok 0 "$snd: cannot decode sound file"
 window_case "truncated $snd" ok 0 "$snd: cannot decode sound file"
+
+# One bit of the setup header flipped (the page checksum mended): the decoder faults on it,
+# in a process of its own, and the game plays on without that sound.
+fresh_assets; cp "$src/tests/sdl/fixtures/flipped_setup.ogg" "$tmp/a/$snd"
+driver_case "bit flipped in the setup of $snd" ok 0 "$snd: cannot decode sound file: the decoder crashed on it (Floating point exception)"
+grep -q '"screen":"level"' "$tmp/out" || { echo "FAIL flipped $snd: the game did not reach the level"; failures=$((failures + 1)); }
+window_case "bit flipped in the setup of $snd" ok 0 "$snd: cannot decode sound file: the decoder crashed on it"
+
+fresh_assets; rm "$tmp/a/$snd"; mkfifo "$tmp/a/$snd"
+driver_case "FIFO as $snd" ok 0 "$snd: is a FIFO, not a regular file"
+window_case "FIFO as $snd" ok 0 "$snd: is a FIFO, not a regular file"
 
 fresh_assets; rm -r "$tmp/a/assets/sounds"
 driver_case "no sound folder" ok 0 "assets/sounds/WelcomeSound_Mossbury.ogg: sound file not found" "more sound files failed"
