@@ -181,10 +181,14 @@ std::string checkSoundFile(const std::string& path) {
     if (std::string e = checkOggBytes(path, *bytes); !e.empty()) return e;
     namespace fs = std::filesystem;
     fs::path p(path);
+    const std::string hash = sha256Hex(*bytes);
     const auto& known = manifest(p.parent_path().string());
-    if (auto it = known.find(p.filename().string()); it != known.end() && it->second == sha256Hex(*bytes)) return "";
-    if (std::string why = decodeApart(*bytes); !why.empty()) return path + ": cannot decode sound file: " + why;
-    return "";
+    if (auto it = known.find(p.filename().string()); it != known.end() && it->second == hash) return "";
+    // The same bytes under another name decode the same way: one check each.
+    static std::map<std::string, std::string> verdicts;
+    auto [v, fresh] = verdicts.try_emplace(hash);
+    if (fresh) v->second = decodeApart(*bytes);
+    return v->second.empty() ? "" : path + ": cannot decode sound file: " + v->second;
 }
 
 }  // namespace engine

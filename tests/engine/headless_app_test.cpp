@@ -12,7 +12,8 @@ TEST(HeadlessSoundClock, TicksAdvanceSoundAndDeactivationPausesIt) {
     EXPECT_EQ(&engine::soundOutput(), &app.sound()) << "game code reaches the app's output";
     EXPECT_EQ(&engine::services(), &app.services());
     auto path = std::filesystem::path(testing::TempDir()) / "mossbury_clock.ogg";
-    std::ofstream(path, std::ios::binary) << "OggS....";
+    std::filesystem::copy_file(std::string(MOSSBURY_SOURCE_DIR) + "/tests/sdl/fixtures/blip.ogg", path,
+                               std::filesystem::copy_options::overwrite_existing);
     ASSERT_EQ(app.sound().load("tone", path.string()), "");
     app.sound().setLength("tone", 1000);
     auto ch = app.sound().play("tone", 1, 1);

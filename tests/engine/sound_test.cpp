@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -18,7 +19,7 @@ fs::path testDir() {
     return fs::path(testing::TempDir()) / ("mossbury_sound_test_" + std::to_string(::getpid()));
 }
 
-// A file that passes the header check; the recording output decodes nothing.
+// A file of the given bytes in the test folder.
 std::string writeFile(const std::string& name, const std::string& bytes) {
     fs::path dir = testDir();
     fs::create_directories(dir);
@@ -29,7 +30,8 @@ std::string writeFile(const std::string& name, const std::string& bytes) {
 
 struct Loaded : testing::Test {
     void SetUp() override {
-        std::string ogg = writeFile("ok.ogg", std::string("OggS\0\2", 6) + "rest of a page");
+        std::ifstream in(std::string(MOSSBURY_SOURCE_DIR) + "/tests/sdl/fixtures/blip.ogg", std::ios::binary);
+        std::string ogg = writeFile("ok.ogg", std::string(std::istreambuf_iterator<char>(in), {}));
         for (const char* a : {"click", "cry", "music"}) ASSERT_EQ(out.load(a, ogg), "");
         out.setLength("click", 100);
         out.setLength("cry", 400);
@@ -126,6 +128,7 @@ TEST(SoundLoad, BadFilesGiveAnErrorNamingTheFileAndTheFault) {
         {writeFile("empty.ogg", ""), "empty"},
         {writeFile("wave.ogg", "RIFF\x24\0\0\0WAVEfmt "), "not an Ogg/Vorbis"},
         {writeFile("short.ogg", "Og"), "not an Ogg/Vorbis"},
+        {writeFile("junk.ogg", std::string("OggS\0\2", 6) + "and then no Ogg page at all"), "cannot decode sound file: not a Vorbis stream"},
         {(dir / "folder.ogg").string(), "folder"},
     };
     for (const auto& c : cases) {

@@ -127,8 +127,10 @@ std::string testAssetRoot() {
         fs::path dir = fs::temp_directory_path() / ("mossbury_app_test_" + std::to_string(getpid()));
         fs::create_directories(dir / "assets" / "sounds");
         fs::create_directories(dir / "links");
+        // One short real sound under every name: the loader decodes what it is given.
         auto fake = [&](const char* asset) {
-            std::ofstream(dir / "assets" / "sounds" / (std::string(asset) + ".ogg"), std::ios::binary) << "OggS";
+            fs::copy_file(fs::path(MOSSBURY_SOURCE_DIR) / "tests/sdl/fixtures/blip.ogg",
+                          dir / "assets" / "sounds" / (std::string(asset) + ".ogg"), fs::copy_options::overwrite_existing);
         };
         for (const auto& a : kMusicAssets) fake(a.asset);
         for (const auto& a : kSoundAssets) fake(a.asset);
