@@ -3,7 +3,7 @@ PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-asan bench clean
+.PHONY: deps configure build run test test-asan bench fuzz clean
 
 deps:
 	@tools/install-deps
@@ -26,6 +26,10 @@ test-asan:
 bench:
 	@$(MAKE) --no-print-directory build PRESET=release
 	@bench/run
+
+# libFuzzer targets, each run FUZZ_SECONDS (default 60) with the sanitizers on.
+fuzz: deps
+	@JOBS=$(JOBS) tools/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -64,17 +64,20 @@ LinkConfig parse(const nlohmann::json& root) {
 
 }  // namespace
 
-LinkConfig readLinkConfig(const std::string& path, std::string& error) {
+LinkConfig parseLinkConfig(const std::string& text, const std::string& path, std::string& error) {
     error.clear();
-    auto text = engine::readRegularFile(path, "link configuration", 1 << 20, error);
-    if (!text) return {};
     try {
         // The art's reader: it says where the text is wrong, and refuses duplicate keys.
-        return parse(engine::artjson::parse(*text, path));
+        return parse(engine::artjson::parse(text, path));
     } catch (const engine::ArtError& e) {
         error = e.what();
     } catch (const std::exception& e) {
         error = path + ": " + e.what();
     }
     return {};
+}
+
+LinkConfig readLinkConfig(const std::string& path, std::string& error) {
+    auto text = engine::readRegularFile(path, "link configuration", 1 << 20, error);
+    return text ? parseLinkConfig(*text, path, error) : LinkConfig{};
 }

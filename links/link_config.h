@@ -13,6 +13,8 @@ struct LinkConfig {
 // Reads links.json; on a problem returns the empty configuration and sets `error`
 // (naming the file and what is wrong).
 LinkConfig readLinkConfig(const std::string& path, std::string& error);
+// The same for the text of such a file.
+LinkConfig parseLinkConfig(const std::string& text, const std::string& path, std::string& error);
 
 // The address names a configuration must give.
 extern const char* const kLinkAddressNames[12];

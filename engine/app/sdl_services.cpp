@@ -1,9 +1,38 @@
 #include "engine/app/sdl_services.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
 namespace engine {
+
+namespace {
+
+void endNow(int sig) {
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+// A system dialog holds the window loop until it is answered, so a request to end (a
+// logout, Ctrl+C) would wait on a child's answer: while one is open, it ends the app at once.
+class EndsPromptly {
+public:
+    EndsPromptly() {
+        struct sigaction now {};
+        now.sa_handler = endNow;
+        sigemptyset(&now.sa_mask);
+        for (int i = 0; i < 2; ++i) sigaction(kSignals[i], &now, &before_[i]);
+    }
+    ~EndsPromptly() {
+        for (int i = 0; i < 2; ++i) sigaction(kSignals[i], &before_[i], nullptr);
+    }
+
+private:
+    static constexpr int kSignals[2] = {SIGTERM, SIGINT};
+    struct sigaction before_[2];
+};
+
+}  // namespace
 
 void SdlServices::keepAwake(bool on) {
     awake_ = on;
@@ -30,7 +59,16 @@ void SdlServices::askYesNo(const std::string& title, const std::string& message,
     SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), message.c_str(),
                            2, buttons, nullptr};
     int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) pressed = -1;
+    // An end asked for just before is not made to wait on the question either.
+    SDL_PumpEvents();
+    if (SDL_HasEvent(SDL_QUIT)) {
+        if (answered) answered("");
+        return;
+    }
+    {
+        EndsPromptly ends;
+        if (SDL_ShowMessageBox(&box, &pressed) != 0) pressed = -1;
+    }
     std::string label = pressed == 1 ? yes : pressed == 0 ? no : "";
     if (answered) answered(label);
 }

@@ -89,6 +89,7 @@ std::string checkElfLibrary(const ReadAt& read, uint64_t size) {
         return false;
     };
     std::vector<Elf64_Dyn> dyn(dynamic->p_filesz / sizeof(Elf64_Dyn));
+    if (dyn.empty()) return damaged + "its dynamic section is empty";
     if (!read(dynamic->p_offset, dyn.data(), dyn.size() * sizeof(Elf64_Dyn))) return damaged + "cannot read its dynamic section";
     bool ended = false;
     for (auto& d : dyn) {

@@ -7,6 +7,11 @@
 #include <vector>
 
 #include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 
 #include "engine/app/runtime.h"
 #include "engine/app/sdl_app.h"
@@ -103,6 +108,48 @@ TEST_F(Window, ExitFromGameCodeEndsTheLoopAtOnce) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(ticksAtExit, 3u);
     EXPECT_EQ(ticksAfter, 3u) << "no tick runs after the exit";
+}
+
+// A logout (SIGTERM) or Ctrl+C (SIGINT) ends the app at once, also while a system question
+// holds the window loop. Each run is a child process: the question blocks it for good.
+TEST_F(Window, AnEndRequestEndsTheAppPromptlyInEveryState) {
+    for (bool asking : {false, true})
+        for (int sig : {SIGTERM, SIGINT}) {
+            SCOPED_TRACE(std::string(asking ? "asking, " : "playing, ") + strsignal(sig));
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                engine::SdlAppOptions o;
+                o.maxFrames = 24 * 60;  // a backstop only
+                int code = engine::runSdlApp(o, [asking](engine::Stage& stage) {
+                    stage.addEventListener(engine::EventType::Enter, [&stage, asking](engine::Event&) {
+                        if (asking && stage.ticks() == 2)
+                            engine::services().askYesNo("Do you really want to exit?", "Yes or no?", "YES!", "NO!", nullptr);
+                    });
+                });
+                _exit(code == 0 ? 7 : 1);  // 7: the loop ended by itself
+            }
+            auto ended = [&](int ms, int& status) {
+                for (int t = 0; t < ms; t += 20) {
+                    if (waitpid(child, &status, WNOHANG) == child) return true;
+                    usleep(20000);
+                }
+                return false;
+            };
+            int status = 0;
+            ASSERT_FALSE(ended(1500, status)) << "the app ended before it was asked to";
+            kill(child, sig);
+            bool gone = ended(3000, status);
+            if (!gone) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+            }
+            ASSERT_TRUE(gone) << "still running 3 s after the signal";
+            if (asking)
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+            else
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << status;
+        }
 }
 
 TEST_F(Window, FocusAndBackKeyReachTheStageThroughTheLoop) {
