@@ -47,10 +47,12 @@ engine::Text& missingText() {
 }  // namespace
 
 engine::DisplayObject* Level_Mossbury::cached(const std::string& path) {
-    // Acts ask for the same few names every tick: one hash look-up while the object lives.
+    // Acts ask for the same few names every tick: one hash look-up while the object lives
+    // in the scene. A timeline that left the object's frames took it out, and a fresh one
+    // may stand in its place.
     auto it = found_.find(path);
     if (it != found_.end())
-        if (engine::DisplayObject* o = it->second.get()) return o;
+        if (engine::DisplayObject* o = it->second.get(); o && contains(o)) return o;
     engine::DisplayObject* o = lookUp(*this, path);
     if (o) found_[path] = engine::WeakRef<engine::DisplayObject>(o);
     return o;
