@@ -75,7 +75,10 @@ bool Level1Test::untilCanAct(int max) {
 
 namespace {
 
-engine::DisplayObject* shown(Mossbury* root, Step1_Mossbury* level, const std::string& path) {
+// In the level being played (whichever it is), else on the root's pages.
+engine::DisplayObject* shown(Mossbury* root, const std::string& path) {
+    auto* c = root->levelContainer();
+    Step_Mossbury* level = c ? c->step : nullptr;
     if (level)
         if (auto* o = level->find(path)) return o;
     for (int i = root->numChildren() - 1; i >= 0; --i) {
@@ -95,7 +98,7 @@ void Level1Test::press(const std::string& path) {
         pressAt(x, y);
         return;
     }
-    engine::DisplayObject* o = shown(root, level(), path);
+    engine::DisplayObject* o = shown(root, path);
     ASSERT_NE(o, nullptr) << "nothing shown at " << path;
     engine::Rect b = o->boundsIn(nullptr);
     engine::Point best{b.x + b.w / 2, b.y + b.h / 2};
@@ -127,7 +130,7 @@ void Level1Test::pressAt(double x, double y) {
 }
 
 engine::Clip& Level1Test::clip(const std::string& path) {
-    engine::DisplayObject* o = root ? shown(root, level(), path) : nullptr;
+    engine::DisplayObject* o = root ? shown(root, path) : nullptr;
     if (!o || !o->asClip()) {
         ADD_FAILURE() << "no clip " << path;
         static engine::Clip none;
@@ -137,7 +140,7 @@ engine::Clip& Level1Test::clip(const std::string& path) {
 }
 
 std::string Level1Test::textOf(const std::string& path) {
-    auto* t = dynamic_cast<engine::Text*>(root ? shown(root, level(), path) : nullptr);
+    auto* t = dynamic_cast<engine::Text*>(root ? shown(root, path) : nullptr);
     return t ? t->text() : "<no text " + path + ">";
 }
 

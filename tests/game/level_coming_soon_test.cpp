@@ -1,4 +1,5 @@
-// Levels whose story is not written yet must still lead on: the day ends at the win screen.
+// Levels whose story is not written yet must still lead on, as written ones do: the day
+// ends at the win screen.
 #include "game/ComingSoon_Mossbury.h"
 #include "game/Container_Mossbury.h"
 #include "tests/game/level1_fixture.h"
@@ -14,7 +15,18 @@ TEST_F(Level1Test, UnwrittenLevelsLeadOnToTheWinScreen) {
         press("btnStart");
         tick();
         auto* c = root->levelContainer();
-        ASSERT_TRUE(c && dynamic_cast<ComingSoon_Mossbury*>(c->step)) << "level " << lvl;
+        ASSERT_TRUE(c && c->step) << "level " << lvl;
+        if (!dynamic_cast<ComingSoon_Mossbury*>(c->step)) {
+            // A written level: its bot plays it to its pop-up, whose Next leads on alike.
+            for (int t = 0; t < 20000 && c->step->find("levelUp")->asClip()->currentFrameLabel() != "middle"; ++t) {
+                c->step->autoplayStep();
+                tick();
+            }
+            press("levelUp.scoreBox.btnNext");
+            tick();
+            EXPECT_EQ(root->shownScreen(), lvl < 4 ? "tutorial" : "win") << "after level " << lvl;
+            continue;
+        }
         EXPECT_FALSE(Mossbury::isLevelUp) << "pausing must work on it";
         root->pauseGame();
         EXPECT_TRUE(Mossbury::Paused);
