@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/display/find_path.h"
+
 namespace engine {
 
 namespace {
@@ -119,17 +121,7 @@ DisplayObject* Container::getChildByName(const std::string& n) const {
 }
 
 DisplayObject* Container::find(const std::string& dottedPath) const {
-    const Container* at = this;
-    DisplayObject* found = nullptr;
-    size_t start = 0;
-    while (true) {
-        if (!at) return nullptr;
-        size_t dot = dottedPath.find('.', start);
-        found = at->getChildByName(dottedPath.substr(start, dot - start));
-        if (!found || dot == std::string::npos) return found;
-        at = found->asContainer();
-        start = dot + 1;
-    }
+    return findPath(*this, dottedPath, PathSearch::Children);
 }
 
 Rect Container::contentBounds() const {

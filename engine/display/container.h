@@ -35,7 +35,7 @@ public:
     int numChildren() const { return static_cast<int>(children_.size()); }
     DisplayObject* childAt(int i) const;
     DisplayObject* getChildByName(const std::string& n) const;  // first child with that name
-    // Dotted path ("levelUp.scoreBox.btnNext") through getChildByName.
+    // Dotted path ("levelUp.scoreBox.btnNext") from a child of this one (find_path.h).
     DisplayObject* find(const std::string& dottedPath) const;
     template <class T>
     T* child(const std::string& dottedPath) const { return dynamic_cast<T*>(find(dottedPath)); }

@@ -1,38 +1,11 @@
 // Finding scene objects by instance name, and the small verbs acts are written with.
-#include <deque>
-
+#include "engine/display/find_path.h"
 #include "engine/display/stage.h"
 #include "game/Container_Mossbury.h"
 #include "game/Mossbury.h"
 #include "levels/framework/Level_Mossbury.h"
 
 namespace {
-
-engine::DisplayObject* firstNamed(engine::Container& root, const std::string& name) {
-    std::deque<engine::Container*> queue{&root};
-    while (!queue.empty()) {
-        engine::Container* c = queue.front();
-        queue.pop_front();
-        for (int i = 0; i < c->numChildren(); ++i) {
-            engine::DisplayObject* o = c->childAt(i);
-            if (o->name == name) return o;
-            if (auto* inner = o->asContainer()) queue.push_back(inner);
-        }
-    }
-    return nullptr;
-}
-
-engine::DisplayObject* lookUp(engine::Container& level, const std::string& path) {
-    size_t dot = path.find('.');
-    engine::DisplayObject* o = firstNamed(level, path.substr(0, dot));
-    while (o && dot != std::string::npos) {
-        size_t next = path.find('.', dot + 1);
-        auto* c = o->asContainer();
-        o = c ? c->getChildByName(path.substr(dot + 1, next - dot - 1)) : nullptr;
-        dot = next;
-    }
-    return o;
-}
 
 // Stand-ins for objects the art lacks: detached, so whatever an act does to them is unseen.
 engine::Clip& missingClip() {
@@ -53,7 +26,7 @@ engine::DisplayObject* Level_Mossbury::cached(const std::string& path) {
     auto it = found_.find(path);
     if (it != found_.end())
         if (engine::DisplayObject* o = it->second.get(); o && contains(o)) return o;
-    engine::DisplayObject* o = lookUp(*this, path);
+    engine::DisplayObject* o = engine::findPath(*this, path, engine::PathSearch::BreadthFirst);
     if (o) found_[path] = engine::WeakRef<engine::DisplayObject>(o);
     return o;
 }

@@ -4,6 +4,7 @@
 
 #include "core_fixtures.h"
 #include "engine/display/container.h"
+#include "engine/display/find_path.h"
 #include "engine/display/stage.h"
 
 using namespace engine;
@@ -69,6 +70,44 @@ TEST(Tree, FindFollowsDottedPathsAndChildOrderIsClamped) {
     EXPECT_EQ(root.childAt(1), pop);
     root.toBottom(pop);
     EXPECT_EQ(root.childAt(0), pop);
+}
+
+// One resolver, three ways to find the first name: a child; the nearest instance, breadth
+// first; the topmost shown one, as a press would meet it.
+TEST(Tree, FindPathLooksForTheFirstNameAsAskedAndTheRestAsChildren) {
+    auto group = [](Container& parent, const char* name) {
+        auto* c = parent.add(std::make_unique<Container>());
+        c->name = name;
+        return c;
+    };
+    Container root;
+    auto* deepTip = group(*group(root, "deep"), "hand")->add(box("tip", 0, 0, 5, 5));
+    auto* near = group(root, "hand");
+    auto* nearTip = near->add(box("tip", 0, 0, 5, 5));
+    auto* cover = group(root, "cover");
+    cover->visible = false;
+    cover->add(box("tip", 0, 0, 5, 5));
+    auto* topTip = group(*group(root, "top"), "wrap")->add(box("tip", 0, 0, 5, 5));
+
+    struct Case {
+        const char* path;
+        PathSearch how;
+        DisplayObject* found;
+    };
+    for (const Case& c : {Case{"hand.tip", PathSearch::Children, nearTip},
+                          {"tip", PathSearch::Children, nullptr},
+                          {"hand.tip", PathSearch::BreadthFirst, nearTip},  // nearer the root
+                          {"tip", PathSearch::BreadthFirst, nearTip},      // nearer the root than deep's
+                          {"tip", PathSearch::TopmostShown, topTip},       // the last drawn
+                          {"hand", PathSearch::TopmostShown, near},
+                          {"deep.hand.tip", PathSearch::TopmostShown, deepTip},
+                          {"cover.tip", PathSearch::TopmostShown, nullptr},
+                          {"", PathSearch::BreadthFirst, nullptr},
+                          {"hand..tip", PathSearch::BreadthFirst, nullptr},
+                          {".tip", PathSearch::TopmostShown, nullptr}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(findPath(root, c.path, c.how), c.found);
+    }
 }
 
 TEST(Tree, BoundsFollowTransformsAndStrokes) {

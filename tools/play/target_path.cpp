@@ -6,31 +6,11 @@
 #include <vector>
 
 #include "engine/display/container.h"
+#include "engine/display/find_path.h"
 #include "tools/play/script_line.h"
 
 namespace play {
 namespace {
-
-std::vector<std::string> splitDots(const std::string& path) {
-    std::vector<std::string> parts;
-    std::stringstream ss(path);
-    std::string p;
-    while (std::getline(ss, p, '.')) parts.push_back(p);
-    return parts;
-}
-
-// Topmost first: later children lie above earlier ones, and a child above its parent.
-engine::DisplayObject* searchShown(engine::DisplayObject* o, const std::string& name) {
-    auto* c = o->asContainer();
-    if (c) {
-        for (int i = c->numChildren() - 1; i >= 0; --i) {
-            auto* ch = c->childAt(i);
-            if (!ch || !ch->visible) continue;
-            if (auto* hit = searchShown(ch, name)) return hit;
-        }
-    }
-    return o->name == name ? o : nullptr;
-}
 
 bool within(const engine::DisplayObject* o, const engine::DisplayObject* ancestor) {
     for (auto* p = o; p; p = p->parent())
@@ -49,14 +29,7 @@ bool pressReaches(engine::Stage& stage, engine::DisplayObject* target, engine::P
 }  // namespace
 
 engine::DisplayObject* findPath(engine::Stage& stage, const std::string& path) {
-    auto parts = splitDots(path);
-    if (parts.empty() || parts[0].empty()) return nullptr;
-    engine::DisplayObject* o = searchShown(&stage, parts[0]);
-    for (size_t i = 1; o && i < parts.size(); ++i) {
-        auto* c = o->asContainer();
-        o = c ? c->getChildByName(parts[i]) : nullptr;
-    }
-    return o;
+    return engine::findPath(stage, path, engine::PathSearch::TopmostShown);
 }
 
 std::optional<Target> resolveTarget(engine::Stage& stage, const std::string& text, std::string& error) {
