@@ -1,0 +1,176 @@
+#pragma once
+// Level 4, the play room: Wren opens the door and the three friends walk in; Tilly's rides
+// while the boy drums and the girl swings; the quarrel over the toy that Wren settles; the
+// balloon and sharing; the car, the horse, the cycle and the slide; the fall and the teddy;
+// the jumping area and the music finale.
+//
+// Values and tables: level4_tables.cpp; press routing and hints: Step4_Mossbury.cpp; the
+// acts and callbacks by chapter (level4_arrival.cpp ... level4_finale.cpp); the activity
+// sound: level4_sounds.cpp; the clips' scripted frames: level4_callbacks.cpp; the bot:
+// level4_bot.cpp.
+#include <string>
+#include <vector>
+
+#include "levels/framework/Level_Mossbury.h"
+
+class Step4_Mossbury : public Level_Mossbury {
+public:
+    Step4_Mossbury();
+
+    void setScreen();
+    void init() override;
+    void onMove(engine::Event& e) override;
+    void onEnter(engine::Event& e) override;
+    void playEffects(const std::string& mySound) override;
+    void showLevelUp() override;
+
+    // Drop checks and hint routines.
+    void checkBabyAct();
+    void checkGirlAct();
+    void checkBoyAct();
+    void onBabyClick();
+    void actHint();
+    void actHint1();
+
+    // The activity sound: stops the one named by a key.
+    void stopSoundEffects1(const std::string& mySound1);
+
+    // Clip callbacks, in story order.
+    void doorOpened();
+    void allBabyReached();
+    void textDone();
+    void makeTillyJump();
+    void babyHorseDone();
+    void babyCycleDone();
+    void drumDone();
+    void startFight();
+    void callWren();
+    void giveBhashan();
+    void giveBack();
+    void toyHandedBack();
+    void toyGiven();
+    void wrenGone();
+    void baloonDone();
+    void thanksDone();
+    void toyGiven1();
+    void carDone();
+    void tillyFall();
+    void callMyFreinds();
+    void musicOn();
+    void endLevel();
+
+    // What the clips' scripted frames do besides calling back.
+    void wrenIdleLoop(const char* next);
+    void cycleRideLoop(engine::Clip& ride);
+    void horseRideLoop(engine::Clip& ride);
+    void drumLoop(engine::Clip& drumming);
+    void baloonLoop(engine::Clip& play);
+    void carLoop(engine::Clip& ride);
+    void tillyJumpLoop();
+    void allJumpLoop();
+
+    // Level state (initial values as the level starts).
+    bool flag = false, flag1 = false, flag2 = false;
+    bool hPos1 = false, hPos2 = false, hPos3 = false, hPos4 = false, hPos5 = false,
+         hPos6 = false, hPos7 = false, hPos8 = false;
+    bool gPos1 = false, gPos2 = false, gPos3 = false, gPos4 = false, gPos5 = false;
+    bool bPos1 = false, bPos2 = false, bPos3 = false, bPos4 = false, bPos5 = false;
+    int loopCnt2 = 0;
+    int cycleCnt = 0;
+    int wrenCnt = 0;
+    std::vector<std::string> actArray;
+    std::string currentSnd;
+    bool sndCycle = true, sndHorse = true, sndSwing = true;
+
+    // Loop counts of the animations.
+    static constexpr int kWrenIdleLoops = 6;
+    static constexpr int kFirstHorseLoops = 2;
+    static constexpr int kCycleLoops = 1;
+    static constexpr int kDrumLoopsAfterRide = 2;
+    static constexpr int kCarLoops = 2;
+    static constexpr int kBaloonLoops = 2;
+    static constexpr int kTillyJumpLoops = 4;
+    static constexpr int kAllJumpPasses = 5;
+
+    // For the clips' scripts.
+    using Level_Mossbury::clip;
+    using Level_Mossbury::obj;
+    using Level_Mossbury::stopSound;
+    // An inner clip by name, looked up afresh: a label's animation is a new instance each
+    // time it is shown.
+    engine::Clip& inner(const std::string& holder, const std::string& name);
+
+protected:
+    void checkDrops() override;
+    void checkCharacterDrops() override { onBabyClick(); }
+    void checkTaps() override;
+    void actProp() override;
+    void restoreHint() override;
+    bool botStep() override;
+
+public:
+    // Rows of the press tables (Step4_Mossbury.cpp) name these.
+    void liftTillyFromSeat();
+    void liftTillyFromCycle();
+    void liftBoyFromCycle();
+    void liftFallenTilly();
+    void liftTillyFromHorse();
+    void liftGirlFromHorse();
+    void liftTillyFromTeddy();
+    void liftBoyFromDrum();
+    void liftGirlFromSwingToCar();
+    void liftGirlFromSwingToJump();
+    void tapToyToShare();
+    void liftBoyFromToy();
+    void liftGirlFromCar();
+    void liftTillyFromCar();
+    void callWrenToFront();
+    void askForMusic();
+
+    // Tilly's drops.
+    void tillyOnCycle();
+    void tillyOnHorse();
+    void tillyBesideToy();
+    void tillyInCar();
+    void tillyOnSlide();
+    void tillyOnTeddy();
+    void tillyOnJump();
+    // The girl's drops.
+    void girlJoinsJump();
+    void girlOnSwing();
+    void girlInCar();
+    void girlOnHorse();
+    // The boy's drops.
+    void boyJoinsJump();
+    void boyOnDrum();
+    void boyAtToy();
+    void boyOnCycle();
+    // The rub over the teddy.
+    void tillyComforted();
+
+    // Shared steps of the acts.
+    void welcomeDone();
+    void horseLaughDone();
+    void secondRideBegins();
+    void firstWish();
+    void lift(int who, const std::string& dbl, bool& place);
+    void silence(int who);
+    void landed(int who);
+    void placeBubble(int who, const std::string& place, bool mirrored = false);
+    void clockRuns(int who);
+    void keepWishPicturesReadable();
+    bool pressedWithin(const std::string& path);
+    using Level_Mossbury::wishOf;
+    using Level_Mossbury::bubbleAtCanAct;
+
+private:
+    static LevelParams values();
+    void fillTables();
+    void exposeLevelFields();
+
+    // level4_bot.cpp
+    bool botPressOn(const std::string& path);
+    bool botMoveOver(const std::string& path);
+    bool botPoint(const std::string& path, engine::Point& at, int nth);
+    int botRubTurn_ = 0;
+};
