@@ -56,31 +56,30 @@ Test labelNot(const char* object, const char* label, Test rest) {
 
 const std::vector<PressRow>& pressRows() {
     static const std::vector<PressRow> rows = {
-        {"baby1", wish("fr_car", 0), &L::liftTillyFromSeat},
-        {"wren", wish("fr_wren", 2), &L::callWrenToFront},
-        {"wren", wish("fr_music", 0), &L::askForMusic},
-        {"cycle", labelHas("cycle", "baby", wishAny({"fr_horse", "fr_slide", "fr_toy"}, 0)),
+        {"baby1", wish("fr_car", L::kTilly), &L::liftTillyFromSeat},
+        {"wren", wish("fr_wren", L::kBoy), &L::callWrenToFront},
+        {"wren", wish("fr_music", L::kTilly), &L::askForMusic},
+        {"cycle", labelHas("cycle", "baby", wishAny({"fr_horse", "fr_slide", "fr_toy"}, L::kTilly)),
          &L::liftTillyFromCycle},
         {"cycle",
          [](L& l) {
-             return wish("fr_freinds", 0)(l) && l.clip("jump").currentLabel() == "freind1" &&
+             return wish("fr_freinds", L::kTilly)(l) && l.clip("jump").currentLabel() == "freind1" &&
                     contains(l.clip("cycle").currentLabel(), "boy");
          },
          &L::liftBoyFromCycle},
-        {"hitSlide", [](L& l) { return wish("pickMe", 0)(l) && l.clip("slide").currentFrame() == 3; },
+        {"hitSlide", [](L& l) { return wish("pickMe", L::kTilly)(l) && l.clip("slide").currentFrame() == 3; },
          &L::liftFallenTilly},
-        {"horse", labelHas("horse", "baby", wishAny({"fr_toy", "fr_cycle"}, 0)), &L::liftTillyFromHorse},
-        {"horse", labelHas("horse", "girl", wish("fr_swing", 1)), &L::liftGirlFromHorse},
-        {"teddy", [](L& l) { return l.clip("teddy").currentFrame() != 1 && wish("fr_jump", 0)(l); },
+        {"horse", labelHas("horse", "baby", wishAny({"fr_toy", "fr_cycle"}, L::kTilly)), &L::liftTillyFromHorse},
+        {"horse", labelHas("horse", "girl", wish("fr_swing", L::kGirl)), &L::liftGirlFromHorse},
+        {"teddy", [](L& l) { return l.clip("teddy").currentFrame() != 1 && wish("fr_jump", L::kTilly)(l); },
          &L::liftTillyFromTeddy},
-        {"drum", labelHas("drum", "boy", wishAny({"fr_toy", "fr_cycle"}, 2)), &L::liftBoyFromDrum},
-        {"swing", labelNot("swing", "blank", wish("fr_car", 1)), &L::liftGirlFromSwingToCar},
-        {"swing", labelNot("swing", "blank", wish("fr_freinds", 0)), &L::liftGirlFromSwingToJump},
-        {"toy", wish("fr_toy1", 0), &L::tapToyToShare},
-        {"toy", wish("fr_drum", 2), &L::liftBoyFromToy},
-        {"car", labelIs("car", "fr_static", wish("fr_horse", 1)), &L::liftGirlFromCar},
-        {"car", labelIs("car", "fr_baby", [](L& l) { return l.nextAction == "fr_cycle" && l.bubbleAtCanAct(0); }),
-         &L::liftTillyFromCar},
+        {"drum", labelHas("drum", "boy", wishAny({"fr_toy", "fr_cycle"}, L::kBoy)), &L::liftBoyFromDrum},
+        {"swing", labelNot("swing", "blank", wish("fr_car", L::kGirl)), &L::liftGirlFromSwingToCar},
+        {"swing", labelNot("swing", "blank", wish("fr_freinds", L::kTilly)), &L::liftGirlFromSwingToJump},
+        {"toy", wish("fr_toy1", L::kTilly), &L::tapToyToShare},
+        {"toy", wish("fr_drum", L::kBoy), &L::liftBoyFromToy},
+        {"car", labelIs("car", "fr_static", wish("fr_horse", L::kGirl)), &L::liftGirlFromCar},
+        {"car", labelIs("car", "fr_baby", wish("fr_cycle", L::kTilly)), &L::liftTillyFromCar},
     };
     return rows;
 }
@@ -121,7 +120,7 @@ void drop(L& l, const DropRow (&rows)[N], const std::string& wish) {
 }  // namespace
 
 Step4_Mossbury::Step4_Mossbury() : Level_Mossbury(boundScene(), values()) {
-    isWaiting = isWaiting1 = isWaiting2 = true;
+    waiting(kTilly) = waiting(kGirl) = waiting(kBoy) = true;
     fillTables();
     exposeLevelFields();
     setScreen();
@@ -160,22 +159,22 @@ void Step4_Mossbury::checkDrops() {
     if (carrying("Dboy")) checkBoyAct();
 }
 
-void Step4_Mossbury::checkBabyAct() { drop(*this, kTillyDrops, nextAction); }
+void Step4_Mossbury::checkBabyAct() { drop(*this, kTillyDrops, tillyWish()); }
 
 void Step4_Mossbury::checkGirlAct() {
-    if (nextAction == "fr_freinds" && bubbleAtCanAct(0) && pressedWithin("jump")) {
+    if (tillyWish() == "fr_freinds" && bubbleAtCanAct(kTilly) && pressedWithin("jump")) {
         girlJoinsJump();
         return;
     }
-    drop(*this, kGirlDrops, nextAction1);
+    drop(*this, kGirlDrops, girlWish());
 }
 
 void Step4_Mossbury::checkBoyAct() {
-    if (nextAction == "fr_freinds" && bubbleAtCanAct(0) && pressedWithin("jump")) {
+    if (tillyWish() == "fr_freinds" && bubbleAtCanAct(kTilly) && pressedWithin("jump")) {
         boyJoinsJump();
         return;
     }
-    drop(*this, kBoyDrops, nextAction2);
+    drop(*this, kBoyDrops, boyWish());
 }
 
 void Step4_Mossbury::checkTaps() {
@@ -191,53 +190,53 @@ void Step4_Mossbury::checkTaps() {
 // where the child is to go.
 void Step4_Mossbury::actProp() {
     if (carrying("Dbaby")) {
-        silence(0);
+        silence(kTilly);
         hPos1 = false;
-        hideBubble(0);
-        if (nextAction == "fr_horse") hint(9);
-        else if (nextAction == "fr_cycle") hint(8);
+        hideBubble(kTilly);
+        if (tillyWish() == "fr_horse") hint(9);
+        else if (tillyWish() == "fr_cycle") hint(8);
     } else if (carrying("Dgirl")) {
-        silence(1);
+        silence(kGirl);
         gPos1 = false;
-        hideBubble(1);
+        hideBubble(kGirl);
         hint(13);
         sensitive("horse", true);
     } else if (carrying("Dboy")) {
-        silence(2);
+        silence(kBoy);
         bPos1 = false;
-        hideBubble(2);
+        hideBubble(kBoy);
         hint(12);
         sensitive("cycle", true);
-    } else if (carrying("Dbaloon") && wishReady("fr_baloon", 0)) {
+    } else if (carrying("Dbaloon") && wishReady("fr_baloon", kTilly)) {
         hint(19);
     }
 }
 
 void Step4_Mossbury::restoreHint() {
-    if (carrying("Dbaloon") && nextAction == "fr_baloon") hint(1);
+    if (carrying("Dbaloon") && tillyWish() == "fr_baloon") hint(1);
     sensitive("baloon", true);
     if (auto* c = obj("baloon").asContainer()) c->mouseChildren = false;
 }
 
 void Step4_Mossbury::actHint() {
-    if (nextAction == "fr_toy1") {
+    if (tillyWish() == "fr_toy1") {
         sensitive("toy", true);
         hint(3);
-    } else if (nextAction == "fr_toy") {
+    } else if (tillyWish() == "fr_toy") {
         if (hPos2) hint(22);
         else if (hPos3) hint(21);
-    } else if (nextAction == "fr_freinds") {
+    } else if (tillyWish() == "fr_freinds") {
         sensitive("swing", true);
         if (auto* c = obj("swing").asContainer()) c->mouseChildren = false;
-        isWaiting1 = false;
-        waitingTime1 = 0;
+        waiting(kGirl) = false;
+        waitTime(kGirl) = 0;
         flag1 = true;
         hint(5);
-    } else if (nextAction == "fr_music") {
+    } else if (tillyWish() == "fr_music") {
         hint(7);
-    } else if (nextAction == "fr_baloon" && carrying("Dbaloon")) {
+    } else if (tillyWish() == "fr_baloon" && carrying("Dbaloon")) {
         hint(19);
-    } else if ((nextAction == "fr_cycle" || nextAction == "fr_horse") && hPos1) {
+    } else if ((tillyWish() == "fr_cycle" || tillyWish() == "fr_horse") && hPos1) {
         hint(20);
     }
 }
@@ -268,18 +267,18 @@ void Step4_Mossbury::keepWishPicturesReadable() {
 
 // The drop of a carried child on his or her place, or of the balloon on Tilly.
 void Step4_Mossbury::onBabyClick() {
-    if (!carrying("Dbaloon") || !hPos4 || !wishReady("fr_baloon", 0)) return;
+    if (!carrying("Dbaloon") || !hPos4 || !wishReady("fr_baloon", kTilly)) return;
     if (!pressedWithin("baby1")) return;
     removeDragObject();
     loopCnt = 0;
     clip("baby1").gotoAndStop("baloonAnim");
     hint(1);
-    nextAction = "";
+    tillyWish() = "";
     clip("Dbaloon").gotoAndStop(2);
     updateScoreBar();
-    hideBubble(0);
-    waitingTime = 0;
-    isWaiting = true;
+    hideBubble(kTilly);
+    waitTime(kTilly) = 0;
+    waiting(kTilly) = true;
 }
 
 // A child is lifted from where he or she sits: the double follows the pointer, the child's

@@ -69,6 +69,12 @@ public:
     void tillyJumpLoop();
     void allJumpLoop();
 
+    // The three children: their wish channels, mood clocks and bar channels.
+    static constexpr int kTilly = 0, kGirl = 1, kBoy = 2;
+    std::string& tillyWish() { return wishOf(kTilly); }
+    std::string& girlWish() { return wishOf(kGirl); }
+    std::string& boyWish() { return wishOf(kBoy); }
+
     // Level state (initial values as the level starts).
     bool flag = false, flag1 = false, flag2 = false;
     bool hPos1 = false, hPos2 = false, hPos3 = false, hPos4 = false, hPos5 = false,
@@ -149,6 +155,7 @@ public:
     void tillyComforted();
 
     // Shared steps of the acts.
+    void celebrate() { isHappy = true; }
     void welcomeDone();
     void horseLaughDone();
     void secondRideBegins();

@@ -44,7 +44,7 @@ void Step4_Mossbury::makeTillyJump() {
     playEffects("laugh");
     playEffects("laugh1");
     playEffects("laugh2");
-    isHappy = true;
+    celebrate();
 }
 
 // The welcome is over: all three stand still, and Tilly wishes a ride.
@@ -52,9 +52,9 @@ void Step4_Mossbury::welcomeDone() {
     for (const char* laugh : {"stopLaugh", "stopLaugh1", "stopLaugh2"}) playEffects(laugh);
     for (const char* child : {"baby", "boy", "girl"}) clip(child).gotoAndStop("normal");
     hPos1 = gPos1 = bPos1 = true;
-    waitingTime = 0;
-    isWaiting = false;
-    isWaiting1 = isWaiting2 = true;
+    waitTime(kTilly) = 0;
+    waiting(kTilly) = false;
+    waiting(kGirl) = waiting(kBoy) = true;
     firstWish();
 }
 
@@ -65,5 +65,5 @@ void Step4_Mossbury::firstWish() {
     if (i >= actArray.size()) i = actArray.size() - 1;
     std::string wish = actArray[i];
     actArray.erase(actArray.begin() + long(i));
-    announce(wish, 0);
+    announce(wish, kTilly);
 }

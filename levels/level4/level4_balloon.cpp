@@ -14,13 +14,13 @@ void Step4_Mossbury::baloonLoop(engine::Clip& play) {
 
 void Step4_Mossbury::baloonDone() {
     clip("baby1").gotoAndStop("normal");
-    waitingTime = 0;
-    isWaiting = false;
-    announce("fr_toy1", 0);
+    waitTime(kTilly) = 0;
+    waiting(kTilly) = false;
+    announce("fr_toy1", kTilly);
 }
 
 void Step4_Mossbury::tapToyToShare() {
-    hideBubble(0);
+    hideBubble(kTilly);
     hint(1);
     clip("toy").gotoAndStop("sayD");
     stopSound(SC::SOUND_DOLL);
@@ -32,8 +32,8 @@ void Step4_Mossbury::toyGiven1() {
     engine::Clip& seated = clip("baby1");
     seated.visible = true;
     seated.gotoAndStop("sayD");
-    clockRuns(2);
-    announce("fr_drum", 2);
+    clockRuns(kBoy);
+    announce("fr_drum", kBoy);
 }
 
 void Step4_Mossbury::thanksDone() {
@@ -42,8 +42,8 @@ void Step4_Mossbury::thanksDone() {
 }
 
 void Step4_Mossbury::liftBoyFromToy() {
-    lift(2, "Dboy", bPos3);
-    hideBubble(2);
+    lift(kBoy, "Dboy", bPos3);
+    hideBubble(kBoy);
     hint(12);
     engine::Clip& toy = clip("toy");
     toy.gotoAndStop("blank");

@@ -57,36 +57,36 @@ bool Step4_Mossbury::botStep() {
     if (carryingAny()) {
         const char* target = nullptr;
         if (carrying("Dbaloon")) target = "baby1";
-        else if (carrying("Dbaby")) target = goalOf(0, nextAction);
-        else if (nextAction == "fr_freinds") target = "jump";
-        else if (carrying("Dgirl")) target = goalOf(1, nextAction1);
-        else if (carrying("Dboy")) target = goalOf(2, nextAction2);
+        else if (carrying("Dbaby")) target = goalOf(0, tillyWish());
+        else if (tillyWish() == "fr_freinds") target = "jump";
+        else if (carrying("Dgirl")) target = goalOf(1, girlWish());
+        else if (carrying("Dboy")) target = goalOf(2, boyWish());
         if (target) botPressOn(target);
         return true;
     }
 
-    if (bubbleAtCanAct(0)) {
-        if (nextAction == "moveHand") {
+    if (bubbleAtCanAct(kTilly)) {
+        if (tillyWish() == "moveHand") {
             botMoveOver("teddy");
             return true;
         }
-        if (nextAction == "fr_baloon") return botPressOn("baloon"), true;
-        if (nextAction == "fr_toy1") return botPressOn("toy"), true;
-        if (nextAction == "fr_music") return botPressOn("wren"), true;
-        if (nextAction == "fr_freinds") {
+        if (tillyWish() == "fr_baloon") return botPressOn("baloon"), true;
+        if (tillyWish() == "fr_toy1") return botPressOn("toy"), true;
+        if (tillyWish() == "fr_music") return botPressOn("wren"), true;
+        if (tillyWish() == "fr_freinds") {
             // The girl joins first, then the boy.
             if (!gPos5) botPressOn("swing");
             else botPressOn("cycle");
             return true;
         }
-        if (goalOf(0, nextAction))
+        if (goalOf(0, tillyWish()))
             if (const char* from = seatOf(*this, kTillySeats)) return botPressOn(from), true;
     }
-    if (bubbleAtCanAct(1) && goalOf(1, nextAction1))
+    if (bubbleAtCanAct(kGirl) && goalOf(1, girlWish()))
         if (const char* from = seatOf(*this, kGirlSeats)) return botPressOn(from), true;
-    if (bubbleAtCanAct(2)) {
-        if (nextAction2 == "fr_wren") return botPressOn("wren"), true;
-        if (goalOf(2, nextAction2))
+    if (bubbleAtCanAct(kBoy)) {
+        if (boyWish() == "fr_wren") return botPressOn("wren"), true;
+        if (goalOf(2, boyWish()))
             if (const char* from = seatOf(*this, kBoySeats)) return botPressOn(from), true;
     }
     return true;  // an animation runs: wait

@@ -6,8 +6,8 @@
 using SC = SoundController_Mossbury;
 
 void Step4_Mossbury::liftTillyFromSeat() {
-    lift(0, "Dbaby", hPos4);
-    hideBubble(0);
+    lift(kTilly, "Dbaby", hPos4);
+    hideBubble(kTilly);
     hint(15);
     engine::Clip& seated = clip("baby1");
     seated.visible = false;
@@ -18,34 +18,34 @@ void Step4_Mossbury::liftTillyFromSeat() {
     sensitive("baby1", true);
     sensitive("swing", true);
     // The girl wants to come along; she says so once Tilly sits in the car.
-    nextAction1 = "fr_car";
+    girlWish() = "fr_car";
 }
 
 void Step4_Mossbury::tillyInCar() {
-    landed(0);
-    isWaiting = true;
+    landed(kTilly);
+    waiting(kTilly) = true;
     loopCnt = 0;
-    placeBubble(0, "car", true);
-    waitingTime = 0;
+    placeBubble(kTilly, "car", true);
+    waitTime(kTilly) = 0;
     clip("car").gotoAndStop("fr_baby");
     clip("swing").gotoAndStop("girlNormal");
     stopSound(SC::SOUND_SWING);
-    announce(nextAction1, 1);
+    announce(girlWish(), kGirl);
     hPos5 = true;
 }
 
 void Step4_Mossbury::liftGirlFromSwingToCar() {
-    lift(1, "Dgirl", gPos2);
-    hideBubble(1);
+    lift(kGirl, "Dgirl", gPos2);
+    hideBubble(kGirl);
     hint(16);
     clip("swing").gotoAndStop(1);
 }
 
 void Step4_Mossbury::girlInCar() {
-    landed(1);
-    placeBubble(1, "car");
-    waitingTime1 = 0;
-    isWaiting1 = true;
+    landed(kGirl);
+    placeBubble(kGirl, "car");
+    waitTime(kGirl) = 0;
+    waiting(kGirl) = true;
     clip("car").gotoAndStop("carAnim");
     playEffects("car");
     gPos3 = true;
@@ -61,35 +61,35 @@ void Step4_Mossbury::carLoop(engine::Clip& ride) {
 
 void Step4_Mossbury::carDone() {
     clip("car").gotoAndStop("fr_static");
-    announce("fr_horse", 1);
-    waitingTime = 0;
-    isWaiting = true;
+    announce("fr_horse", kGirl);
+    waitTime(kTilly) = 0;
+    waiting(kTilly) = true;
 }
 
 void Step4_Mossbury::liftGirlFromCar() {
-    lift(1, "Dgirl", gPos3);
-    hideBubble(1);
+    lift(kGirl, "Dgirl", gPos3);
+    hideBubble(kGirl);
     hint(9);
     sensitive("horse", false);
     clip("car").gotoAndStop("fr_baby");
 }
 
 void Step4_Mossbury::girlOnHorse() {
-    landed(1);
-    placeBubble(1, "horse");
-    waitingTime1 = 0;
-    isWaiting1 = true;
+    landed(kGirl);
+    placeBubble(kGirl, "horse");
+    waitTime(kGirl) = 0;
+    waiting(kGirl) = true;
     clip("horse").gotoAndStop("girlAnim");
     sndHorse = true;
     gPos4 = true;
-    isWaiting = true;
-    waitingTime = 0;
-    announce("fr_cycle", 0);
+    waiting(kTilly) = true;
+    waitTime(kTilly) = 0;
+    announce("fr_cycle", kTilly);
 }
 
 void Step4_Mossbury::liftTillyFromCar() {
-    lift(0, "Dbaby", hPos5);
-    hideBubble(0);
+    lift(kTilly, "Dbaby", hPos5);
+    hideBubble(kTilly);
     hint(8);
     sensitive("cycle", false);
     clip("car").gotoAndStop(1);
@@ -97,8 +97,8 @@ void Step4_Mossbury::liftTillyFromCar() {
 
 // Her bubble stays where it was until she has fallen.
 void Step4_Mossbury::tillyOnSlide() {
-    landed(0);
-    isWaiting = true;
+    landed(kTilly);
+    waiting(kTilly) = true;
     loopCnt = 0;
     park("hitSlide1", -500);
     clip("slide").gotoAndStop(2);
@@ -109,6 +109,6 @@ void Step4_Mossbury::tillyFall() {
     clip("slide").gotoAndStop(3);
     playEffects("cry");
     sensitive("hitSlide", true);
-    placeBubble(0, "hitSlide", true);
-    announce("pickMe", 0);
+    placeBubble(kTilly, "hitSlide", true);
+    announce("pickMe", kTilly);
 }

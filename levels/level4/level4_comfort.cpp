@@ -8,8 +8,8 @@ using SC = SoundController_Mossbury;
 
 void Step4_Mossbury::liftFallenTilly() {
     clip("Dbaby").gotoAndStop(2);
-    lift(0, "Dbaby", hPos6);
-    hideBubble(0);
+    lift(kTilly, "Dbaby", hPos6);
+    hideBubble(kTilly);
     sensitive("teddy", true);
     if (auto* c = obj("teddy").asContainer()) c->mouseChildren = false;
     clip("slide").gotoAndStop(1);
@@ -17,64 +17,64 @@ void Step4_Mossbury::liftFallenTilly() {
 }
 
 void Step4_Mossbury::tillyOnTeddy() {
-    landed(0);
-    isWaiting = true;
+    landed(kTilly);
+    waiting(kTilly) = true;
     loopCnt = 0;
-    placeBubble(0, "teddy");
-    waitingTime = 0;
+    placeBubble(kTilly, "teddy");
+    waitTime(kTilly) = 0;
     clip("teddy").gotoAndStop(2);
     playEffects("cry");
     hPos7 = true;
     clip("Dbaby").gotoAndStop(1);
-    announce("moveHand", 0);
+    announce("moveHand", kTilly);
 }
 
 // The fourth stroke over the teddy calms her; the boy leaves the drum for the cycle.
 void Step4_Mossbury::tillyComforted() {
     loopCnt = 0;
     updateScoreBar();
-    hideBubble(0);
-    nextAction = "";
+    hideBubble(kTilly);
+    tillyWish() = "";
     clip("teddy").gotoAndStop(3);
     playEffects("stopCry");
-    waitingTime = 0;
-    isWaiting = true;
-    clockRuns(2);
+    waitTime(kTilly) = 0;
+    waiting(kTilly) = true;
+    clockRuns(kBoy);
     sensitive("drum", true);
     clip("drum").gotoAndStop("boyNormal");
     sensitive("cycle", true);
-    announce("fr_cycle", 2);
+    announce("fr_cycle", kBoy);
 }
 
 void Step4_Mossbury::boyOnCycle() {
-    landed(2);
-    waitingTime2 = 0;
-    isWaiting2 = true;
+    landed(kBoy);
+    waitTime(kBoy) = 0;
+    waiting(kBoy) = true;
     loopCnt2 = 0;
     sensitive("cycle", false);
     clip("cycle").gotoAndStop("boyCycle");
-    nextAction2 = "";
+    boyWish() = "";
     bPos4 = true;
-    clockRuns(1);
+    clockRuns(kGirl);
     stopSound(SC::SOUND_HORSE);
     clip("horse").gotoAndStop("girlNormal");
     sensitive("horse", true);
-    announce("fr_swing", 1);
+    announce("fr_swing", kGirl);
 }
 
 void Step4_Mossbury::liftTillyFromTeddy() {
-    lift(0, "Dbaby", hPos7);
-    hideBubble(0);
+    lift(kTilly, "Dbaby", hPos7);
+    hideBubble(kTilly);
     hint(18);
     clip("teddy").gotoAndStop(1);
 }
 
 void Step4_Mossbury::tillyOnJump() {
-    landed(0);
-    isWaiting = true;
+    landed(kTilly);
+    waiting(kTilly) = true;
     loopCnt = 0;
-    placeBubble(0, "jump");
-    waitingTime = 0;
+    placeBubble(kTilly, "jump");
+    waitTime(kTilly) = 0;
     clip("jump").gotoAndStop("tillyJump");
     hPos8 = true;
 }
@@ -88,9 +88,9 @@ void Step4_Mossbury::tillyJumpLoop() {
 // Tilly calls her friends: the girl stops swinging, the boy stops cycling.
 void Step4_Mossbury::callMyFreinds() {
     clip("jump").gotoAndStop("normal");
-    announce("fr_freinds", 0);
-    waitingTime = 0;
-    isWaiting = true;
+    announce("fr_freinds", kTilly);
+    waitTime(kTilly) = 0;
+    waiting(kTilly) = true;
     clip("swing").gotoAndStop("girlNormal");
     stopSound(SC::SOUND_SWING);
     clip("cycle").gotoAndStop("boyNormal");
@@ -98,8 +98,8 @@ void Step4_Mossbury::callMyFreinds() {
 }
 
 void Step4_Mossbury::liftGirlFromSwingToJump() {
-    lift(1, "Dgirl", gPos2);
-    hideBubble(1);
+    lift(kGirl, "Dgirl", gPos2);
+    hideBubble(kGirl);
     hint(18);
     clip("swing").gotoAndStop(1);
 }
@@ -110,17 +110,17 @@ void Step4_Mossbury::girlJoinsJump() {
     clip("jump").gotoAndStop("freind1");
     hint(6);
     gPos5 = true;
-    waitingTime1 = 0;
-    isWaiting1 = true;
+    waitTime(kGirl) = 0;
+    waiting(kGirl) = true;
     // The boy, on the cycle, only glances over now.
-    isWaiting2 = false;
+    waiting(kBoy) = false;
     flag2 = true;
-    waitingTime2 = 0;
+    waitTime(kBoy) = 0;
     sensitive("cycle", true);
 }
 
 void Step4_Mossbury::liftBoyFromCycle() {
-    lift(2, "Dboy", bPos4);
+    lift(kBoy, "Dboy", bPos4);
     hint(18);
     clip("cycle").gotoAndStop("blank");
 }
@@ -128,14 +128,14 @@ void Step4_Mossbury::liftBoyFromCycle() {
 void Step4_Mossbury::boyJoinsJump() {
     removeDragObject();
     updateScoreBar2();
-    hideBubble(0);
+    hideBubble(kTilly);
     hint(1);
     clip("jump").gotoAndStop("throwBalls");
     bPos5 = true;
-    waitingTime = 0;
-    isWaiting = isWaiting1 = isWaiting2 = true;
+    waitTime(kTilly) = 0;
+    waiting(kTilly) = waiting(kGirl) = waiting(kBoy) = true;
     loopCnt = 0;
-    placeBubble(0, "jump");
+    placeBubble(kTilly, "jump");
     canPick = false;
-    announce("fr_music", 0);
+    announce("fr_music", kTilly);
 }

@@ -6,8 +6,8 @@
 using SC = SoundController_Mossbury;
 
 void Step4_Mossbury::askForMusic() {
-    hideBubble(2);
-    hideBubble(0);
+    hideBubble(kBoy);
+    hideBubble(kTilly);
     hint(1);
     obj("musicBox").visible = false;
     clip("wren").gotoAndStop(2);
@@ -22,7 +22,7 @@ void Step4_Mossbury::musicOn() {
     wrenCnt = 0;
     clip("wren").gotoAndStop("normal");
     clip("jump").gotoAndStop("allJump");
-    isWaiting = isWaiting1 = isWaiting2 = true;
+    waiting(kTilly) = waiting(kGirl) = waiting(kBoy) = true;
     // The bar full, the pause button out of use, and the running clock stopped.
     beginFinalCelebration();
     isHappy = false;
@@ -30,13 +30,13 @@ void Step4_Mossbury::musicOn() {
 }
 
 void Step4_Mossbury::allJumpLoop() {
-    if (nextAction != "fr_music") return;
+    if (tillyWish() != "fr_music") return;
     if (++loopCnt == kAllJumpPasses) endLevel();
 }
 
 void Step4_Mossbury::endLevel() {
     endWithLevelUp();
-    waitingTime = 0;
+    waitTime(kTilly) = 0;
 }
 
 // The music plays on its own channel of effects: it stops before the pop-up.

@@ -7,16 +7,16 @@ using SC = SoundController_Mossbury;
 
 // The boy at the toy ends Tilly's endless second ride: off the cycle, or a laugh on the horse.
 void Step4_Mossbury::boyAtToy() {
-    landed(2);
-    waitingTime2 = 0;
-    isWaiting2 = true;
+    landed(kBoy);
+    waitTime(kBoy) = 0;
+    waiting(kBoy) = true;
     loopCnt2 = 0;
     sensitive("toy", false);
     clip("toy").gotoAndStop("toyAnim");
     playEffects("bob");
     bPos3 = true;
-    placeBubble(2, "toy");
-    waitingTime = 0;
+    placeBubble(kBoy, "toy");
+    waitTime(kTilly) = 0;
     if (hPos2) {
         clip("cycle").gotoAndStop("babyBack");
     } else if (hPos3) {
@@ -24,17 +24,17 @@ void Step4_Mossbury::boyAtToy() {
         playEffects("laugh");
         clip("horse").gotoAndStop("babyLaugh");
         sensitive("horse", true);
-        isHappy = true;
-        nextAction = "fr_toy";
+        celebrate();
+        tillyWish() = "fr_toy";
     }
 }
 
 void Step4_Mossbury::tillyBesideToy() {
-    landed(0);
-    isWaiting = true;
+    landed(kTilly);
+    waiting(kTilly) = true;
     loopCnt = 0;
-    placeBubble(0, "hitBaby1", true);
-    waitingTime = 0;
+    placeBubble(kTilly, "hitBaby1", true);
+    waitTime(kTilly) = 0;
     sensitive("hitBaby1", false);
     engine::Clip& seated = clip("baby1");
     seated.visible = true;
@@ -55,11 +55,11 @@ void Step4_Mossbury::callWren() {
     seated.gotoAndStop("toyAnim");
     clip("toy").gotoAndStop("sobbing");
     playEffects("sob2");
-    announce("fr_wren", 2);
+    announce("fr_wren", kBoy);
 }
 
 void Step4_Mossbury::callWrenToFront() {
-    hideBubble(2);
+    hideBubble(kBoy);
     hint(1);
     obj("wren").visible = false;
     engine::Clip& front = clip("wren1");
@@ -77,8 +77,8 @@ void Step4_Mossbury::giveBhashan() {
     clip("bubble3").gotoAndPlay(2);
     clip("baby1").gotoAndStop("tense1");
     playEffects("tense");
-    isWaiting = true;
-    isWaiting2 = true;
+    waiting(kTilly) = true;
+    waiting(kBoy) = true;
 }
 
 void Step4_Mossbury::giveBack() {
@@ -89,8 +89,8 @@ void Step4_Mossbury::giveBack() {
 
 // The toy has passed back to the boy.
 void Step4_Mossbury::toyHandedBack() {
-    isWaiting = true;
-    waitingTime = 0;
+    waiting(kTilly) = true;
+    waitTime(kTilly) = 0;
     engine::Clip& seated = clip("baby1");
     seated.gotoAndStop("normal");
     seated.visible = false;
@@ -107,10 +107,10 @@ void Step4_Mossbury::toyGiven() {
     seated.gotoAndStop("normal");
     obj("car").visible = false;
     clip("wren1").gotoAndStop("goBack");
-    waitingTime = 0;
-    isWaiting = false;
+    waitTime(kTilly) = 0;
+    waiting(kTilly) = false;
     loopCnt = 0;
-    announce("fr_baloon", 0);
+    announce("fr_baloon", kTilly);
 }
 
 void Step4_Mossbury::wrenGone() {

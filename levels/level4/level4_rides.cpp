@@ -6,29 +6,29 @@
 using SC = SoundController_Mossbury;
 
 void Step4_Mossbury::tillyOnCycle() {
-    landed(0);
-    isWaiting = true;
+    landed(kTilly);
+    waiting(kTilly) = true;
     loopCnt = 0;
-    placeBubble(0, "cycle");
-    waitingTime = 0;
+    placeBubble(kTilly, "cycle");
+    waitTime(kTilly) = 0;
     sensitive("teddy", false);
     clip("cycle").gotoAndStop("babyCycle");
     sndCycle = true;
     ++cycleCnt;
     hPos2 = true;
     if (cycleCnt == 1 && bPos1 && clip("bubble2").currentFrame() == 1) {
-        clockRuns(2);
-        announce("fr_drum", 2);
+        clockRuns(kBoy);
+        announce("fr_drum", kBoy);
     }
     if (cycleCnt == 1 && actArray.empty()) secondRideBegins();
 }
 
 void Step4_Mossbury::tillyOnHorse() {
-    landed(0);
-    isWaiting = true;
+    landed(kTilly);
+    waiting(kTilly) = true;
     loopCnt = 0;
-    placeBubble(0, "horse");
-    waitingTime = 0;
+    placeBubble(kTilly, "horse");
+    waitTime(kTilly) = 0;
     sensitive("horse", false);
     clip("horse").gotoAndStop("babyAnim");
     sndHorse = true;
@@ -36,8 +36,8 @@ void Step4_Mossbury::tillyOnHorse() {
     if (actArray.empty()) {
         secondRideBegins();
     } else if (bPos1) {
-        clockRuns(2);
-        announce("fr_drum", 2);
+        clockRuns(kBoy);
+        announce("fr_drum", kBoy);
     }
 }
 
@@ -47,8 +47,8 @@ void Step4_Mossbury::secondRideBegins() {
     if (bPos2 && gPos2) {
         clip("drum").gotoAndStop("boyNormal");
         sensitive("drum", true);
-        clockRuns(2);
-        announce("fr_toy", 2);
+        clockRuns(kBoy);
+        announce("fr_toy", kBoy);
     } else {
         flag = true;
     }
@@ -67,19 +67,19 @@ void Step4_Mossbury::cycleRideLoop(engine::Clip& ride) {
 
 void Step4_Mossbury::babyCycleDone() {
     clip("cycle").gotoAndStop("babyNormal");
-    waitingTime = 0;
-    isWaiting = false;
+    waitTime(kTilly) = 0;
+    waiting(kTilly) = false;
     if (cycleCnt == 1) {
         if (!actArray.empty()) {
-            announce("fr_horse", 0);
+            announce("fr_horse", kTilly);
             actArray.erase(actArray.begin());
             sensitive("cycle", true);
         } else {
-            announce("fr_toy", 0);
+            announce("fr_toy", kTilly);
             sensitive("horse", true);
         }
     } else if (cycleCnt == 2) {
-        announce("fr_slide", 0);
+        announce("fr_slide", kTilly);
         sensitive("cycle", true);
     }
 }
@@ -99,8 +99,8 @@ void Step4_Mossbury::babyHorseDone() {
     clip("horse").gotoAndStop("babyLaugh");
     playEffects("laugh");
     sensitive("horse", true);
-    isHappy = true;
-    nextAction = "fr_cycle";
+    celebrate();
+    tillyWish() = "fr_cycle";
     if (!actArray.empty()) actArray.erase(actArray.begin());
 }
 
@@ -109,22 +109,22 @@ void Step4_Mossbury::horseLaughDone() {
     playEffects("stopLaugh");
     clip("horse").gotoAndStop("babyNormal");
     sensitive("horse", true);
-    waitingTime = 0;
-    isWaiting = false;
-    announce(nextAction, 0);
+    waitTime(kTilly) = 0;
+    waiting(kTilly) = false;
+    announce(tillyWish(), kTilly);
 }
 
 void Step4_Mossbury::liftTillyFromCycle() {
-    lift(0, "Dbaby", hPos2);
-    hideBubble(0);
+    lift(kTilly, "Dbaby", hPos2);
+    hideBubble(kTilly);
     clip("cycle").gotoAndStop("blank");
-    if (nextAction == "fr_horse") {
+    if (tillyWish() == "fr_horse") {
         hint(9);
-    } else if (nextAction == "fr_toy") {
+    } else if (tillyWish() == "fr_toy") {
         clip("horse").gotoAndStop("blank");
         hint(2);
         sensitive("hitBaby1", true);
-    } else if (nextAction == "fr_slide") {
+    } else if (tillyWish() == "fr_slide") {
         hint(17);
         sensitive("hitSlide1", true);
     }
@@ -132,13 +132,13 @@ void Step4_Mossbury::liftTillyFromCycle() {
 
 void Step4_Mossbury::liftTillyFromHorse() {
     clip("horse").gotoAndStop(1);
-    lift(0, "Dbaby", hPos3);
-    hideBubble(0);
-    if (nextAction == "fr_toy") {
+    lift(kTilly, "Dbaby", hPos3);
+    hideBubble(kTilly);
+    if (tillyWish() == "fr_toy") {
         clip("horse").gotoAndStop("blank");
         hint(2);
         sensitive("hitBaby1", true);
-    } else if (nextAction == "fr_cycle") {
+    } else if (tillyWish() == "fr_cycle") {
         hint(8);
     }
 }
@@ -146,18 +146,18 @@ void Step4_Mossbury::liftTillyFromHorse() {
 // The boy at the drum: the first time the girl, still standing, wishes the swing; the second
 // time (he has given Tilly the toy) Tilly wishes the car.
 void Step4_Mossbury::boyOnDrum() {
-    landed(2);
-    waitingTime2 = 0;
-    isWaiting2 = true;
+    landed(kBoy);
+    waitTime(kBoy) = 0;
+    waiting(kBoy) = true;
     loopCnt2 = 0;
     sensitive("drum", false);
     clip("drum").gotoAndStop("boyAnim");
     playEffects("drum");
     bPos2 = true;
-    placeBubble(2, "drum");
+    placeBubble(kBoy, "drum");
     if (obj("girl").visible) {
-        clockRuns(1);
-        announce("fr_swing", 1);
+        clockRuns(kGirl);
+        announce("fr_swing", kGirl);
         return;
     }
     stopSound(SC::SOUND_DOLL);
@@ -165,8 +165,8 @@ void Step4_Mossbury::boyOnDrum() {
     sensitive("baby1", true);
     if (auto* c = obj("baby1").asContainer()) c->mouseChildren = false;
     sensitive("toy", false);
-    clockRuns(0);
-    announce("fr_car", 0);
+    clockRuns(kTilly);
+    announce("fr_car", kTilly);
 }
 
 // Once Tilly's second ride has begun and the girl swings, two more loops end the drumming.
@@ -182,19 +182,19 @@ void Step4_Mossbury::drumLoop(engine::Clip& drumming) {
 void Step4_Mossbury::drumDone() {
     clip("drum").gotoAndStop("boyNormal");
     sensitive("drum", true);
-    clockRuns(2);
-    announce("fr_toy", 2);
+    clockRuns(kBoy);
+    announce("fr_toy", kBoy);
     flag = false;
     hint(23);
 }
 
 void Step4_Mossbury::liftBoyFromDrum() {
-    lift(2, "Dboy", bPos2);
-    hideBubble(2);
-    if (nextAction2 == "fr_toy") {
+    lift(kBoy, "Dboy", bPos2);
+    hideBubble(kBoy);
+    if (boyWish() == "fr_toy") {
         hint(14);
         sensitive("toy", true);
-    } else if (nextAction2 == "fr_cycle") {
+    } else if (boyWish() == "fr_cycle") {
         hint(8);
     }
     clip("drum").gotoAndStop("blank");
@@ -203,25 +203,25 @@ void Step4_Mossbury::liftBoyFromDrum() {
 // The girl on the swing; the second time (Tilly sits calmed on the teddy) Tilly wishes the
 // jumping area.
 void Step4_Mossbury::girlOnSwing() {
-    landed(1);
-    placeBubble(1, "swing");
-    waitingTime1 = 0;
-    isWaiting1 = true;
+    landed(kGirl);
+    placeBubble(kGirl, "swing");
+    waitTime(kGirl) = 0;
+    waiting(kGirl) = true;
     sensitive("swing", false);
     clip("swing").gotoAndStop("swingAnim");
     sndSwing = true;
-    nextAction1 = "";
+    girlWish() = "";
     gPos2 = true;
     if (clip("teddy").currentFrame() == 1) return;
     clip("teddy").gotoAndStop("normal");
     flag = false;
-    clockRuns(0);
-    announce("fr_jump", 0);
+    clockRuns(kTilly);
+    announce("fr_jump", kTilly);
 }
 
 void Step4_Mossbury::liftGirlFromHorse() {
-    lift(1, "Dgirl", gPos4);
-    hideBubble(1);
+    lift(kGirl, "Dgirl", gPos4);
+    hideBubble(kGirl);
     hint(13);
     clip("horse").gotoAndStop("blank");
     sensitive("swing", true);

@@ -68,7 +68,7 @@ void Step4_Mossbury::fillTables() {
                     clip("wren").gotoAndStop("doorAnim");
                     inner("wren", "mc").gotoAndPlay(2);
                 }}};
-    wishChannels = {{"bubble", 8, [this] { actHint(); }, [this] { waitingTime = 0; }},
+    wishChannels = {{"bubble", 8, [this] { actHint(); }, [this] { waitTime(kTilly) = 0; }},
                     {"bubble1", 8, {}, {}},
                     {"bubble2", 8, [this] { actHint1(); }, {}},
                     {"bubble3", 8, {}, {}}};
@@ -150,9 +150,9 @@ void Step4_Mossbury::fillTables() {
         };
     };
     props = {{"baloon", true, {}},
-             {"baby", false, wishReadyFor({"fr_cycle", "fr_horse"}, 0)},
-             {"girl", false, wishReadyFor({"fr_swing"}, 1)},
-             {"boy", false, wishReadyFor({"fr_drum"}, 2)}};
+             {"baby", false, wishReadyFor({"fr_cycle", "fr_horse"}, kTilly)},
+             {"girl", false, wishReadyFor({"fr_swing"}, kGirl)},
+             {"boy", false, wishReadyFor({"fr_drum"}, kBoy)}};
     heldObjects = {{"Dbaby", "", 0}, {"Dgirl", "", 0}, {"Dboy", "", 0}};
     snapBacks = {{"Dbaloon", 2, 0, 71, 252}, {"Dbaloon", 3, 0, 39, 215}};
     hitAreas = {"hitBaby1", "hitSlide", "hitSlide1"};
