@@ -138,6 +138,11 @@ void Step4_Mossbury::setScreen() {
 void Step4_Mossbury::init() {
     Level_Mossbury::init();
     actArray = {"fr_horse", "fr_cycle"};
+    // A bubble over a child must not take the press meant for the child.
+    for (const char* b : {"bubble", "bubble1", "bubble2", "bubble3", "bubble9"}) {
+        obj(b).mouseEnabled = false;
+        if (auto* c = obj(b).asContainer()) c->mouseChildren = false;
+    }
 }
 
 engine::Clip& Step4_Mossbury::inner(const std::string& holder, const std::string& name) {
@@ -325,15 +330,15 @@ void Step4_Mossbury::clockRuns(int who) {
     waitTime(who) = 0;
 }
 
-// The bubble goes beside the child's new place: above it, on the side away from the edge of
-// the room unless it is mirrored to point the other way.
+// The bubble goes above the child's new place, its tail pointing down at the child: to the
+// right of the place, or to its left when mirrored. It never leaves the room.
 void Step4_Mossbury::placeBubble(int who, const std::string& place, bool mirrored) {
     static const char* const kBubbles[] = {"bubble", "bubble1", "bubble2"};
     if (!has(place)) return;
     engine::DisplayObject& bubble = obj(kBubbles[who]);
     engine::Rect b = obj(place).boundsIn(this);
     bubble.scaleX = mirrored ? -1 : 1;
-    double x = mirrored ? b.x + b.w * 0.25 : b.x + b.w * 0.75;
-    bubble.x = std::clamp(x, 70.0, 730.0);
-    bubble.y = std::clamp(b.y + 20, 70.0, 400.0);
+    double x = b.x + b.w / 2 + (mirrored ? -kBubbleReach : kBubbleReach);
+    bubble.x = std::clamp(x, 90.0, 710.0);
+    bubble.y = std::clamp(b.y - 75, 75.0, 400.0);
 }

@@ -97,6 +97,7 @@ public:
     static constexpr int kBaloonLoops = 2;
     static constexpr int kTillyJumpLoops = 4;
     static constexpr int kAllJumpPasses = 5;
+    static constexpr double kBubbleReach = 90;  // from the place's middle to the bubble's
 
     // For the clips' scripts.
     using Level_Mossbury::clip;
