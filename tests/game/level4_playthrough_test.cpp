@@ -1,0 +1,80 @@
+// The whole play room, played by the bot from the tutorial page to the level-up pop-up, for
+// both ride orders; Next then leads to the win screen. On the way, never two play things
+// sound at once.
+#include <vector>
+
+#include "engine/art/art_library.h"
+#include "engine/platform/random.h"
+#include "levels/level4/level4_scripts.h"
+#include "tests/game/level4_fixture.h"
+
+namespace {
+
+struct Order {
+    uint64_t seed;
+    const char* firstRide;
+};
+
+class Level4PlayThrough : public Level4Test, public ::testing::WithParamInterface<Order> {};
+
+// The draw after the welcome decides the order: these two seeds give both.
+const Order kOrders[] = {{1, "fr_horse"}, {2, "fr_cycle"}};
+
+using SC = SoundController_Mossbury;
+const int kActivitySounds[] = {SC::SOUND_HORSE, SC::SOUND_CYCLE, SC::SOUND_SWING,
+                               SC::SOUND_DOLL,  SC::SOUND_CAR,   SC::SOUND_DRUM};
+
+TEST_P(Level4PlayThrough, ReachesThePopUpWithTheLevelFigures) {
+    engine::seedRandom(GetParam().seed);
+    engine::setArtGapReporting(true);
+    const int gaps = engine::artGapCount();
+    startLevel4();
+    std::vector<std::string> tillysWishes;
+    int mostActivitySounds = 0;
+    ASSERT_TRUE(play4Until([&] {
+        auto* l = level4();
+        if (!l) return false;
+        const std::string& w = l->tillyWish();
+        if (!w.empty() && (tillysWishes.empty() || tillysWishes.back() != w)) tillysWishes.push_back(w);
+        int playing = 0;
+        for (int s : kActivitySounds) playing += sounding(s);
+        mostActivitySounds = std::max(mostActivitySounds, playing);
+        return l->levelPop && clip("levelUp").currentFrameLabel() == "middle";
+    })) << "stuck at wishes " << level4()->tillyWish() << " / " << level4()->girlWish() << " / "
+        << level4()->boyWish();
+
+    std::vector<std::string> expected = {"fr_horse", "fr_cycle", "fr_toy", "fr_baloon", "fr_toy1",
+                                         "fr_car", "fr_cycle", "fr_slide", "pickMe", "moveHand",
+                                         "fr_jump", "fr_freinds", "fr_music"};
+    if (std::string(GetParam().firstRide) == "fr_cycle") std::swap(expected[0], expected[1]);
+    EXPECT_EQ(tillysWishes, expected);
+    EXPECT_LE(mostActivitySounds, 1) << "two play things sounded at once";
+
+    EXPECT_EQ(engine::artGapCount(), gaps) << "the level asked the art for something it lacks";
+    EXPECT_EQ(textOf("levelUp.scoreBox.levelScore"), "2200");
+    EXPECT_EQ(textOf("levelUp.scoreBox.happyScore"), "2200");
+    EXPECT_EQ(Mossbury::levelScore4, 2200);
+    EXPECT_EQ(Mossbury::bonusScore4, 2200);
+    EXPECT_EQ(Mossbury::totalScore4, 4400);
+    EXPECT_EQ(clip("levelUp.scoreBox.mySmiley").currentFrame(), 1);
+    EXPECT_FALSE(sounding(SC::SOUND_DJ)) << "the music plays on over the pop-up";
+
+    press("levelUp.scoreBox.btnNext");
+    tick(5);
+    EXPECT_EQ(root->shownScreen(), "win");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRideOrders, Level4PlayThrough, ::testing::ValuesIn(kOrders));
+
+}  // namespace
+
+// The clips call back from frames the art must have: a renamed symbol or a shortened clip
+// would leave the story waiting forever.
+TEST(Level4Art, EveryClipScriptFindsItsSymbolAndFrame) {
+    auto& art = engine::art();
+    art.clear();
+    ASSERT_NO_THROW(art.loadFolder(MOSSBURY_SOURCE_DIR "/art"));
+    std::string errors;
+    for (const auto& e : bindLevel4Scripts()) errors += e + "\n";
+    EXPECT_EQ(errors, "");
+}
