@@ -170,6 +170,7 @@ public:
     bool pressedWithin(const std::string& path);
     using Level_Mossbury::wishOf;
     using Level_Mossbury::bubbleAtCanAct;
+    using Level_Mossbury::waitTime;
 
 private:
     static LevelParams values();

@@ -1,6 +1,7 @@
 // What matters most in the play room, one row each: the quarrel that Wren settles, the play
 // things taking turns with their sounds, and the fallen Tilly carried to the teddy.
 #include <functional>
+#include <vector>
 
 #include "engine/display/stage.h"
 #include "engine/platform/random.h"
@@ -95,7 +96,35 @@ void fallenTillyToTeddy(Level4Test& t) {
     EXPECT_EQ(l.boyWish(), "fr_cycle");
 }
 
+// A balloon before Tilly wants one flies back to the bunch, and the miss upsets her.
+void balloonBeforeItsWish(Level4Test& t) {
+    ASSERT_TRUE(t.play4ToWish(L::kTilly, "fr_horse"));
+    L& l = *t.level4();
+    t.press("baloon");
+    ASSERT_TRUE(l.dragObject && l.dragObject->name == "Dbaloon");
+    EXPECT_EQ(t.clip("baloon").currentFrame(), 2);
+    t.pressAt(640, 110);
+    t.play4Until([&] { return !l.dragObject; }, 60);
+    EXPECT_EQ(t.clip("baloon").currentFrame(), 1) << "the balloon is back in the bunch";
+    EXPECT_EQ(t.label("baby"), "tense");
+    EXPECT_TRUE(t.sounding(Level4Test::SC::SOUND_TENSED));
+}
+
+// Tilly left waiting: watch, tense, then sobbing and tense in turn, a step every 60 ticks.
+void tillyWaits(Level4Test& t) {
+    ASSERT_TRUE(t.play4ToWish(L::kTilly, "fr_horse"));
+    t.level4()->waitTime(L::kTilly) = 0;
+    std::vector<std::string> moods;
+    for (int i = 0; i < 4; ++i) {
+        t.tick(61);
+        moods.push_back(t.label("baby"));
+    }
+    EXPECT_EQ(moods, (std::vector<std::string>{"watch", "tense", "sobbing", "tense"}));
+}
+
 const StoryCase kCases[] = {
+    {"BalloonBeforeItsWish", 1, balloonBeforeItsWish},
+    {"TillyWaits", 1, tillyWaits},
     {"Quarrel", 1, quarrel},
     {"DrumSilencesHorse", 1, drumSilencesHorse},
     {"SwingCutsDrum", 1, swingCutsDrum},
