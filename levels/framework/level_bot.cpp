@@ -42,7 +42,9 @@ Level_Mossbury::BotPlan Level_Mossbury::botPlan(int channel) {
     }
 
     for (const TapRow& row : taps) {
-        if (!forWish(row)) continue;
+        // A tap whose gate fails is not the way to this wish now (a lift from a place the
+        // child has not reached); the next row, or a pick, may be.
+        if (!forWish(row) || (row.gate && !row.gate())) continue;
         plan.press = row.target;
         plan.ready = (row.hand ? hintFrame() == row.hand : true) &&
                      (!row.canAct || bubbleAtCanAct(channel)) && canPick;

@@ -20,108 +20,92 @@ const std::string& boundScene() {
     return scene;
 }
 
-using Act = void (L::*)();
-using Test = std::function<bool(L&)>;
-
-bool contains(const std::string& label, const char* part) { return label.find(part) != std::string::npos; }
-
-// A lift or a tap with nothing carried: the pressed name, what must hold, what follows.
-struct PressRow {
-    const char* name;
-    Test when;
-    Act act;
-};
-
-// Wish channels: 0 Tilly, 1 the girl, 2 the boy.
-Test wish(const char* w, int channel) {
-    return [w, channel](L& l) { return l.wishOf(channel) == w && l.bubbleAtCanAct(channel); };
-}
-Test wishAny(std::vector<std::string> ws, int channel) {
-    return [ws, channel](L& l) {
-        if (!l.bubbleAtCanAct(channel)) return false;
-        for (auto& w : ws)
-            if (l.wishOf(channel) == w) return true;
-        return false;
-    };
-}
-Test labelHas(const char* object, const char* part, Test rest) {
-    return [=](L& l) { return contains(l.clip(object).currentLabel(), part) && rest(l); };
-}
-Test labelIs(const char* object, const char* label, Test rest) {
-    return [=](L& l) { return l.clip(object).currentLabel() == label && rest(l); };
-}
-Test labelNot(const char* object, const char* label, Test rest) {
-    return [=](L& l) { return l.clip(object).currentLabel() != label && rest(l); };
-}
-
-const std::vector<PressRow>& pressRows() {
-    static const std::vector<PressRow> rows = {
-        {"baby1", wish("fr_car", L::kTilly), &L::liftTillyFromSeat},
-        {"wren", wish("fr_wren", L::kBoy), &L::callWrenToFront},
-        {"wren", wish("fr_music", L::kTilly), &L::askForMusic},
-        {"cycle", labelHas("cycle", "baby", wishAny({"fr_horse", "fr_slide", "fr_toy"}, L::kTilly)),
-         &L::liftTillyFromCycle},
-        {"cycle",
-         [](L& l) {
-             return wish("fr_freinds", L::kTilly)(l) && l.clip("jump").currentLabel() == "freind1" &&
-                    contains(l.clip("cycle").currentLabel(), "boy");
-         },
-         &L::liftBoyFromCycle},
-        {"hitSlide", [](L& l) { return wish("pickMe", L::kTilly)(l) && l.clip("slide").currentFrame() == 3; },
-         &L::liftFallenTilly},
-        {"horse", labelHas("horse", "baby", wishAny({"fr_toy", "fr_cycle"}, L::kTilly)), &L::liftTillyFromHorse},
-        {"horse", labelHas("horse", "girl", wish("fr_swing", L::kGirl)), &L::liftGirlFromHorse},
-        {"teddy", [](L& l) { return l.clip("teddy").currentFrame() != 1 && wish("fr_jump", L::kTilly)(l); },
-         &L::liftTillyFromTeddy},
-        {"drum", labelHas("drum", "boy", wishAny({"fr_toy", "fr_cycle"}, L::kBoy)), &L::liftBoyFromDrum},
-        {"swing", labelNot("swing", "blank", wish("fr_car", L::kGirl)), &L::liftGirlFromSwingToCar},
-        {"swing", labelNot("swing", "blank", wish("fr_freinds", L::kTilly)), &L::liftGirlFromSwingToJump},
-        {"toy", wish("fr_toy1", L::kTilly), &L::tapToyToShare},
-        {"toy", wish("fr_drum", L::kBoy), &L::liftBoyFromToy},
-        {"car", labelIs("car", "fr_static", wish("fr_horse", L::kGirl)), &L::liftGirlFromCar},
-        {"car", labelIs("car", "fr_baby", wish("fr_cycle", L::kTilly)), &L::liftTillyFromCar},
-    };
-    return rows;
-}
-
-// A drop of a carried child: under this wish, on this target.
-struct DropRow {
-    const char* wish;
-    const char* target;
-    Act act;
-};
-
-const DropRow kTillyDrops[] = {
-    {"fr_cycle", "cycle", &L::tillyOnCycle},      {"fr_horse", "horse", &L::tillyOnHorse},
-    {"fr_toy", "hitBaby1", &L::tillyBesideToy},  {"fr_car", "car", &L::tillyInCar},
-    {"fr_slide", "hitSlide1", &L::tillyOnSlide}, {"pickMe", "teddy", &L::tillyOnTeddy},
-    {"fr_jump", "jump", &L::tillyOnJump},
-};
-const DropRow kGirlDrops[] = {
-    {"fr_swing", "swing", &L::girlOnSwing},
-    {"fr_car", "car", &L::girlInCar},
-    {"fr_horse", "horse", &L::girlOnHorse},
-};
-const DropRow kBoyDrops[] = {
-    {"fr_drum", "drum", &L::boyOnDrum},
-    {"fr_toy", "toy", &L::boyAtToy},
-    {"fr_cycle", "cycle", &L::boyOnCycle},
-};
-
-template <size_t N>
-void drop(L& l, const DropRow (&rows)[N], const std::string& wish) {
-    for (const DropRow& d : rows) {
-        if (wish != d.wish || !l.pressedWithin(d.target)) continue;
-        (l.*d.act)();
-        return;
-    }
-}
+bool hasPart(const std::string& label, const char* part) { return label.find(part) != std::string::npos; }
 
 }  // namespace
 
+// Each lift, tap and drop is a row; for one pressed name the rows are tried top to bottom.
+// A child is lifted only from where he or she is.
+void Step4_Mossbury::fillRows() {
+    auto act = [this](void (Step4_Mossbury::*f)()) { return [this, f] { (this->*f)(); }; };
+    auto on = [this](const char* object, const char* part) {
+        return [this, object, part] { return hasPart(clip(object).currentLabel(), part); };
+    };
+    auto at = [](const bool& place, std::function<bool()> also) {
+        return [&place, also] { return place && (!also || also()); };
+    };
+    taps = {
+        //  target     wish         canAct hand closed act                         gate, channel
+        {"baby1", "fr_car", true, 0, "", act(&L::liftTillyFromSeat), at(hPos4, {}), kTilly},
+        {"wren", "fr_wren", true, 0, "", act(&L::callWrenToFront), {}, kBoy},
+        {"wren", "fr_music", true, 0, "", act(&L::askForMusic), {}, kTilly},
+        {"cycle", "fr_horse", true, 0, "", act(&L::liftTillyFromCycle), at(hPos2, on("cycle", "baby")), kTilly},
+        {"cycle", "fr_slide", true, 0, "", act(&L::liftTillyFromCycle), at(hPos2, on("cycle", "baby")), kTilly},
+        {"cycle", "fr_toy", true, 0, "", act(&L::liftTillyFromCycle), at(hPos2, on("cycle", "baby")), kTilly},
+        {"cycle", "fr_freinds", true, 0, "", act(&L::liftBoyFromCycle),
+         at(bPos4, [this] { return clip("jump").currentLabel() == "freind1" && hasPart(clip("cycle").currentLabel(), "boy"); }),
+         kTilly},
+        {"hitSlide", "pickMe", true, 0, "", act(&L::liftFallenTilly),
+         at(hPos6, [this] { return clip("slide").currentFrame() == 3; }), kTilly},
+        {"horse", "fr_toy", true, 0, "", act(&L::liftTillyFromHorse), at(hPos3, on("horse", "baby")), kTilly},
+        {"horse", "fr_cycle", true, 0, "", act(&L::liftTillyFromHorse), at(hPos3, on("horse", "baby")), kTilly},
+        {"horse", "fr_swing", true, 0, "", act(&L::liftGirlFromHorse), at(gPos4, on("horse", "girl")), kGirl},
+        {"teddy", "fr_jump", true, 0, "", act(&L::liftTillyFromTeddy),
+         at(hPos7, [this] { return clip("teddy").currentFrame() != 1; }), kTilly},
+        {"drum", "fr_toy", true, 0, "", act(&L::liftBoyFromDrum), at(bPos2, on("drum", "boy")), kBoy},
+        {"drum", "fr_cycle", true, 0, "", act(&L::liftBoyFromDrum), at(bPos2, on("drum", "boy")), kBoy},
+        {"swing", "fr_car", true, 0, "", act(&L::liftGirlFromSwingToCar),
+         at(gPos2, [this] { return clip("swing").currentLabel() != "blank"; }), kGirl},
+        {"swing", "fr_freinds", true, 0, "", act(&L::liftGirlFromSwingToJump),
+         at(gPos2, [this] { return clip("swing").currentLabel() != "blank"; }), kTilly},
+        {"toy", "fr_toy1", true, 0, "", act(&L::tapToyToShare), {}, kTilly},
+        {"toy", "fr_drum", true, 0, "", act(&L::liftBoyFromToy), at(bPos3, {}), kBoy},
+        {"car", "fr_horse", true, 0, "", act(&L::liftGirlFromCar),
+         at(gPos3, [this] { return clip("car").currentLabel() == "fr_static"; }), kGirl},
+        {"car", "fr_cycle", true, 0, "", act(&L::liftTillyFromCar),
+         at(hPos5, [this] { return clip("car").currentLabel() == "fr_baby"; }), kTilly},
+    };
+    // Tilly's drops, then the girl's and the boy's: the friends join Tilly on the jumping
+    // area before anything else is tried for them.
+    targetDrops = {
+        //  double  wish        target      hand canAct dblFrame act                 gate, channel
+        {"Dbaby", "fr_cycle", "cycle", 0, false, 0, act(&L::tillyOnCycle), {}, kTilly},
+        {"Dbaby", "fr_horse", "horse", 0, false, 0, act(&L::tillyOnHorse), {}, kTilly},
+        {"Dbaby", "fr_toy", "hitBaby1", 0, false, 0, act(&L::tillyBesideToy), {}, kTilly},
+        {"Dbaby", "fr_car", "car", 0, false, 0, act(&L::tillyInCar), {}, kTilly},
+        {"Dbaby", "fr_slide", "hitSlide1", 0, false, 0, act(&L::tillyOnSlide), {}, kTilly},
+        {"Dbaby", "pickMe", "teddy", 0, false, 0, act(&L::tillyOnTeddy), {}, kTilly},
+        {"Dbaby", "fr_jump", "jump", 0, false, 0, act(&L::tillyOnJump), {}, kTilly},
+        {"Dgirl", "fr_freinds", "jump", 0, true, 0, act(&L::girlJoinsJump), {}, kTilly},
+        {"Dgirl", "fr_swing", "swing", 0, false, 0, act(&L::girlOnSwing), {}, kGirl},
+        {"Dgirl", "fr_car", "car", 0, false, 0, act(&L::girlInCar), {}, kGirl},
+        {"Dgirl", "fr_horse", "horse", 0, false, 0, act(&L::girlOnHorse), {}, kGirl},
+        {"Dboy", "fr_freinds", "jump", 0, true, 0, act(&L::boyJoinsJump), {}, kTilly},
+        {"Dboy", "fr_drum", "drum", 0, false, 0, act(&L::boyOnDrum), {}, kBoy},
+        {"Dboy", "fr_toy", "toy", 0, false, 0, act(&L::boyAtToy), {}, kBoy},
+        {"Dboy", "fr_cycle", "cycle", 0, false, 0, act(&L::boyOnCycle), {}, kBoy},
+    };
+    characterDrops = {
+        {"Dbaloon", "fr_baloon", "baby1", 0, true, 0, act(&L::giveBalloon), at(hPos4, {}), kTilly},
+    };
+    auto when = [](const bool& place) { return [&place] { return place; }; };
+    hints = {
+        //  wish          frame double     whileCarried gate, channel
+        {"fr_toy1", 3},
+        {"fr_toy", 22, "", true, when(hPos2)},
+        {"fr_toy", 21, "", true, when(hPos3)},
+        {"fr_freinds", 5},
+        {"fr_music", 7},
+        {"fr_baloon", 19, "Dbaloon", true},
+        {"fr_cycle", 20, "", true, when(hPos1)},
+        {"fr_horse", 20, "", true, when(hPos1)},
+        {"fr_wren", 10, "", true, {}, kBoy},
+    };
+}
+
 Step4_Mossbury::Step4_Mossbury() : Level_Mossbury(boundScene(), values()) {
-    waiting(kTilly) = waiting(kGirl) = waiting(kBoy) = true;
     fillTables();
+    fillRows();
     exposeLevelFields();
     setScreen();
 }
@@ -150,45 +134,6 @@ engine::Clip& Step4_Mossbury::inner(const std::string& holder, const std::string
         if (auto* o = c->getChildByName(name))
             if (auto* found = o->asClip()) return *found;
     return clip(holder + "." + name);
-}
-
-bool Step4_Mossbury::pressedWithin(const std::string& path) {
-    if (!has(path)) return false;
-    engine::Point p = pressPoint();
-    return obj(path).hitTestPoint(p.x, p.y, false);
-}
-
-void Step4_Mossbury::checkDrops() {
-    if (carrying("Dbaby")) checkBabyAct();
-    if (carrying("Dgirl")) checkGirlAct();
-    if (carrying("Dboy")) checkBoyAct();
-}
-
-void Step4_Mossbury::checkBabyAct() { drop(*this, kTillyDrops, tillyWish()); }
-
-void Step4_Mossbury::checkGirlAct() {
-    if (tillyWish() == "fr_freinds" && bubbleAtCanAct(kTilly) && pressedWithin("jump")) {
-        girlJoinsJump();
-        return;
-    }
-    drop(*this, kGirlDrops, girlWish());
-}
-
-void Step4_Mossbury::checkBoyAct() {
-    if (tillyWish() == "fr_freinds" && bubbleAtCanAct(kTilly) && pressedWithin("jump")) {
-        boyJoinsJump();
-        return;
-    }
-    drop(*this, kBoyDrops, boyWish());
-}
-
-void Step4_Mossbury::checkTaps() {
-    if (carryingAny()) return;
-    for (const PressRow& row : pressRows()) {
-        if (str != row.name || !row.when(*this)) continue;
-        (this->*row.act)();
-        return;
-    }
 }
 
 // A pick: the child's sounds stop, the place is left, the bubble goes, the hint points at
@@ -223,36 +168,22 @@ void Step4_Mossbury::restoreHint() {
     if (auto* c = obj("baloon").asContainer()) c->mouseChildren = false;
 }
 
+// Tilly's bubble has come to rest: the hint, and what her wish opens up.
 void Step4_Mossbury::actHint() {
     if (tillyWish() == "fr_toy1") {
         sensitive("toy", true);
-        hint(3);
-    } else if (tillyWish() == "fr_toy") {
-        if (hPos2) hint(22);
-        else if (hPos3) hint(21);
     } else if (tillyWish() == "fr_freinds") {
         sensitive("swing", true);
         if (auto* c = obj("swing").asContainer()) c->mouseChildren = false;
+        // The girl on the swing only glances over while Tilly calls.
         waiting(kGirl) = false;
         waitTime(kGirl) = 0;
         flag1 = true;
-        hint(5);
-    } else if (tillyWish() == "fr_music") {
-        hint(7);
-    } else if (tillyWish() == "fr_baloon" && carrying("Dbaloon")) {
-        hint(19);
-    } else if ((tillyWish() == "fr_cycle" || tillyWish() == "fr_horse") && hPos1) {
-        hint(20);
     }
+    showHint(kTilly);
 }
 
-void Step4_Mossbury::actHint1() {
-    if (clip("bubble2.hint").currentLabel() == "fr_wren") hint(10);
-}
-
-void Step4_Mossbury::onMove(engine::Event& e) {
-    Level_Mossbury::onMove(e);  // the teddy rub is a row of the rubs table
-}
+void Step4_Mossbury::actHint1() { showHint(kBoy); }
 
 void Step4_Mossbury::onEnter(engine::Event& e) {
     Level_Mossbury::onEnter(e);
@@ -270,10 +201,8 @@ void Step4_Mossbury::keepWishPicturesReadable() {
     }
 }
 
-// The drop of a carried child on his or her place, or of the balloon on Tilly.
-void Step4_Mossbury::onBabyClick() {
-    if (!carrying("Dbaloon") || !hPos4 || !wishReady("fr_baloon", kTilly)) return;
-    if (!pressedWithin("baby1")) return;
+// A balloon for Tilly, seated by the toy.
+void Step4_Mossbury::giveBalloon() {
     removeDragObject();
     loopCnt = 0;
     clip("baby1").gotoAndStop("baloonAnim");

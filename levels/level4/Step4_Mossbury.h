@@ -19,16 +19,11 @@ public:
 
     void setScreen();
     void init() override;
-    void onMove(engine::Event& e) override;
     void onEnter(engine::Event& e) override;
     void playEffects(const std::string& mySound) override;
     void showLevelUp() override;
 
-    // Drop checks and hint routines.
-    void checkBabyAct();
-    void checkGirlAct();
-    void checkBoyAct();
-    void onBabyClick();
+    // Hint routines of Tilly's and the boy's bubbles.
     void actHint();
     void actHint1();
 
@@ -108,12 +103,9 @@ public:
     engine::Clip& inner(const std::string& holder, const std::string& name);
 
 protected:
-    void checkDrops() override;
-    void checkCharacterDrops() override { onBabyClick(); }
-    void checkTaps() override;
     void actProp() override;
     void restoreHint() override;
-    bool botStep() override;
+    bool botHook(const BotPlan& plan) override;
 
 public:
     // Rows of the press tables (Step4_Mossbury.cpp) name these.
@@ -152,11 +144,12 @@ public:
     void boyOnDrum();
     void boyAtToy();
     void boyOnCycle();
-    // The rub over the teddy.
+    // The balloon given, the rub over the teddy.
+    void giveBalloon();
     void tillyComforted();
 
     // Shared steps of the acts.
-    void celebrate() { isHappy = true; }
+    void celebrate() { celebration(0).on = true; }
     void welcomeDone();
     void horseLaughDone();
     void secondRideBegins();
@@ -167,19 +160,12 @@ public:
     void placeBubble(int who, const std::string& place, bool mirrored = false);
     void clockRuns(int who);
     void keepWishPicturesReadable();
-    bool pressedWithin(const std::string& path);
-    using Level_Mossbury::wishOf;
-    using Level_Mossbury::bubbleAtCanAct;
-    using Level_Mossbury::waitTime;
 
 private:
     static LevelParams values();
     void fillTables();
+    void fillRows();
     void exposeLevelFields();
 
-    // level4_bot.cpp
-    bool botPressOn(const std::string& path);
-    bool botMoveOver(const std::string& path);
-    bool botPoint(const std::string& path, engine::Point& at, int nth);
-    int botRubTurn_ = 0;
+    int botRubTurn_ = 0;  // the bot's strokes go back and forth over the teddy
 };

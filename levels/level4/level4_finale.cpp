@@ -25,8 +25,8 @@ void Step4_Mossbury::musicOn() {
     waiting(kTilly) = waiting(kGirl) = waiting(kBoy) = true;
     // The bar full, the pause button out of use, and the running clock stopped.
     beginFinalCelebration();
-    isHappy = false;
-    happyCnt = 0;
+    celebration(0).on = false;
+    celebration(0).count = 0;
 }
 
 void Step4_Mossbury::allJumpLoop() {

@@ -120,8 +120,9 @@ void Step4_Mossbury::fillTables() {
     characters = {{60, {tillyStanding, tillyCycle, tillyHorse, tillySeated, tillyTeddy, tillyJump}},
                   {80, {girlStanding, girlSwing, girlHorse}},
                   {60, {boyStanding, boyDrum, boyToy, boyCycle}}};
+    for (auto& child : characters) child.waiting = true;
     // A miss upsets the girl first, then the boy, then Tilly.
-    missOrder = {1, 2, 0};
+    missOrder = {kGirl, kBoy, kTilly};
 
     effects = {
         {"cry", playOf(SC::SOUND_CRY)},          {"sob", playOf(SC::SOUND_SOB)},
@@ -159,7 +160,18 @@ void Step4_Mossbury::fillTables() {
     celebrations = {{40,
                      {{"baby", "jump", [this] { welcomeDone(); }},
                       {"horse", "babyLaugh", [this] { horseLaughDone(); }}}}};
-    rubs = {{"teddy", "moveHand", 0, "", 4, {}, [this] { tillyComforted(); }}};
+    // The strokes count in the clips' shared loop counter.
+    rubs = {{"teddy", "moveHand", kTilly, "", 4, [this] { ++loopCnt; }, [this] { tillyComforted(); }}};
+
+    invariants.push_back({"eachChildAtOnePlaceAtMost", [this]() -> std::string {
+        const int tilly = hPos1 + hPos2 + hPos3 + hPos4 + hPos5 + hPos6 + hPos7 + hPos8;
+        const int girl = gPos1 + gPos2 + gPos3 + gPos4 + gPos5;
+        const int boy = bPos1 + bPos2 + bPos3 + bPos4 + bPos5;
+        if (tilly > 1) return "Tilly is at " + std::to_string(tilly) + " places at once";
+        if (girl > 1) return "the girl is at " + std::to_string(girl) + " places at once";
+        if (boy > 1) return "the boy is at " + std::to_string(boy) + " places at once";
+        return "";
+    }});
 }
 
 void Step4_Mossbury::exposeLevelFields() {
