@@ -211,16 +211,18 @@ void Step4_Mossbury::giveBalloon() {
     clip("Dbaloon").gotoAndStop(2);
     updateScoreBar();
     hideBubble(kTilly);
-    waitTime(kTilly) = 0;
-    waiting(kTilly) = true;
+    clockStops(kTilly);
 }
 
 // A child is lifted from where he or she sits: the double follows the pointer, the child's
-// sounds stop and the place is left.
-void Step4_Mossbury::lift(int who, const std::string& dbl, bool& place) {
-    carry(dbl);
+// sounds stop, the place is left and the bubble goes; the hint shows where to (0: as it is).
+void Step4_Mossbury::lift(int who, bool& place, int hintFrame) {
+    static const char* const kDoubles[] = {"Dbaby", "Dgirl", "Dboy"};
+    carry(kDoubles[who]);
     silence(who);
     place = false;
+    hideBubble(who);
+    if (hintFrame) hint(hintFrame);
 }
 
 void Step4_Mossbury::silence(int who) {
@@ -244,19 +246,39 @@ void Step4_Mossbury::silence(int who) {
     }
 }
 
-// What every successful drop of a child does: the carry ends, the act scores for that child
-// and the hint goes.
-void Step4_Mossbury::landed(int who) {
+// What every successful drop of a child does: the carry ends, the act scores for that child,
+// the hint goes and the child's clock stops; the bubble moves beside the new place ("": it
+// stays), and the clock's count starts again (Tilly's only when her bubble moves).
+void Step4_Mossbury::landed(int who, const std::string& place, bool mirrored) {
     removeDragObject();
-    if (who == 0) updateScoreBar();
-    else if (who == 1) updateScoreBar1();
+    if (who == kTilly) updateScoreBar();
+    else if (who == kGirl) updateScoreBar1();
     else updateScoreBar2();
     hint(1);
+    waiting(who) = true;
+    if (who == kTilly) loopCnt = 0;
+    if (who == kBoy) loopCnt2 = 0;
+    if (!place.empty()) placeBubble(who, place, mirrored);
+    if (who != kTilly || !place.empty()) waitTime(who) = 0;
 }
 
 void Step4_Mossbury::clockRuns(int who) {
     waiting(who) = false;
     waitTime(who) = 0;
+}
+
+void Step4_Mossbury::clockStops(int who) {
+    waiting(who) = true;
+    waitTime(who) = 0;
+}
+
+// One more pass of a looping animation; on the last the count starts again and the
+// animation stops there.
+bool Step4_Mossbury::lastLoop(int& counter, int loops, engine::Clip* animation) {
+    if (++counter < loops) return false;
+    counter = 0;
+    if (animation) animation->stop();
+    return true;
 }
 
 // The bubble goes above the child's new place, its tail pointing down at the child: to the

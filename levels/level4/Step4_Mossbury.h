@@ -154,11 +154,13 @@ public:
     void horseLaughDone();
     void secondRideBegins();
     void firstWish();
-    void lift(int who, const std::string& dbl, bool& place);
+    void lift(int who, bool& place, int hintFrame = 0);
     void silence(int who);
-    void landed(int who);
+    void landed(int who, const std::string& place, bool mirrored = false);
     void placeBubble(int who, const std::string& place, bool mirrored = false);
     void clockRuns(int who);
+    void clockStops(int who);
+    bool lastLoop(int& counter, int loops, engine::Clip* animation);
     void keepWishPicturesReadable();
 
 private:

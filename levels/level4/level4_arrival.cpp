@@ -1,12 +1,11 @@
 // Arrival: Wren opens the door, the three friends walk in, Wren welcomes them and Tilly jumps
 // for joy while her friends clap; then Tilly wishes one of her two rides.
-#include "engine/platform/random.h"
+#include "levels/framework/level_draw.h"
 #include "levels/level4/Step4_Mossbury.h"
 
 // Wren at the back plays each of her two idle animations six times, then the other.
 void Step4_Mossbury::wrenIdleLoop(const char* next) {
-    if (++wrenCnt < kWrenIdleLoops) return;
-    wrenCnt = 0;
+    if (!lastLoop(wrenCnt, kWrenIdleLoops, nullptr)) return;
     clip("wren").gotoAndStop(next);
 }
 
@@ -60,10 +59,5 @@ void Step4_Mossbury::welcomeDone() {
 
 // The first ride is drawn at random from the two still to come.
 void Step4_Mossbury::firstWish() {
-    if (actArray.empty()) return;
-    size_t i = static_cast<size_t>(engine::random01() * double(actArray.size()));
-    if (i >= actArray.size()) i = actArray.size() - 1;
-    std::string wish = actArray[i];
-    actArray.erase(actArray.begin() + long(i));
-    announce(wish, kTilly);
+    if (!actArray.empty()) announce(takeAtRandom(actArray), kTilly);
 }

@@ -6,9 +6,7 @@
 using SC = SoundController_Mossbury;
 
 void Step4_Mossbury::baloonLoop(engine::Clip& play) {
-    if (++loopCnt < kBaloonLoops) return;
-    play.stop();
-    loopCnt = 0;
+    if (!lastLoop(loopCnt, kBaloonLoops, &play)) return;
     baloonDone();
 }
 
@@ -42,9 +40,7 @@ void Step4_Mossbury::thanksDone() {
 }
 
 void Step4_Mossbury::liftBoyFromToy() {
-    lift(kBoy, "Dboy", bPos3);
-    hideBubble(kBoy);
-    hint(12);
+    lift(kBoy, bPos3, 12);
     engine::Clip& toy = clip("toy");
     toy.gotoAndStop("blank");
     toy.visible = false;

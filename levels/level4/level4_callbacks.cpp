@@ -1,9 +1,5 @@
 // Where Level 4's clips call back: symbol, frame, and what happens there.
-#include <map>
-#include <memory>
-
 #include "audio/SoundController_Mossbury.h"
-#include "engine/art/art_library.h"
 #include "levels/level4/Step4_Mossbury.h"
 #include "levels/level4/level4_scripts.h"
 
@@ -13,12 +9,9 @@ using C = engine::Clip;
 
 namespace {
 
-auto effect(const char* key) {
-    return [key](L& l, C&) { l.playEffects(key); };
-}
-auto stops(int sound) {
-    return [sound](L& l, C&) { l.stopSound(sound); };
-}
+constexpr auto effect = playsEffect<L>;
+constexpr auto stops = stopsSound<L>;
+
 // The animation stops on this frame and calls the level back.
 auto endsWith(void (L::*callback)()) {
     return [callback](L& l, C& c) {
@@ -48,16 +41,10 @@ auto nextWalksIn(const char* child) {
     };
 }
 
-L* levelOf(C& c) {
-    for (engine::Container* p = c.parent(); p; p = p->parent())
-        if (auto* level = dynamic_cast<L*>(p)) return level;
-    return nullptr;
-}
-
 }  // namespace
 
-const std::vector<Level4Script>& level4Scripts() {
-    static const std::vector<Level4Script> scripts = {
+const std::vector<LevelScript<L>>& level4Scripts() {
+    static const std::vector<LevelScript<L>> scripts = {
         {"L4WrenNormal", 26, [](L& l, C&) { l.wrenIdleLoop("wait"); }},
         {"L4WrenWait", 23, [](L& l, C&) { l.wrenIdleLoop("normal"); }},
         {"L4WrenDoor", 22,
@@ -125,21 +112,4 @@ const std::vector<Level4Script>& level4Scripts() {
     return scripts;
 }
 
-std::vector<std::string> bindLevel4Scripts() {
-    // Which loaded definition each script went into: art loaded again is bound again.
-    static std::map<size_t, std::weak_ptr<const engine::ClipDef>> bound;
-    std::vector<std::string> errors;
-    const auto& scripts = level4Scripts();
-    for (size_t i = 0; i < scripts.size(); ++i) {
-        const Level4Script& s = scripts[i];
-        auto def = engine::art().symbol(s.symbol);
-        if (def && bound[i].lock() == def) continue;
-        auto run = s.run;
-        std::string e = engine::art().bindScript(s.symbol, s.frame, [run](C& c) {
-            if (L* level = levelOf(c)) run(*level, c);
-        });
-        if (!e.empty()) errors.push_back(e);
-        else bound[i] = def;
-    }
-    return errors;
-}
+std::vector<std::string> bindLevel4Scripts() { return bindLevelScripts(level4Scripts()); }

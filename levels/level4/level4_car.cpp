@@ -6,9 +6,7 @@
 using SC = SoundController_Mossbury;
 
 void Step4_Mossbury::liftTillyFromSeat() {
-    lift(kTilly, "Dbaby", hPos4);
-    hideBubble(kTilly);
-    hint(15);
+    lift(kTilly, hPos4, 15);
     engine::Clip& seated = clip("baby1");
     seated.visible = false;
     park("baby1", -500);
@@ -22,11 +20,7 @@ void Step4_Mossbury::liftTillyFromSeat() {
 }
 
 void Step4_Mossbury::tillyInCar() {
-    landed(kTilly);
-    waiting(kTilly) = true;
-    loopCnt = 0;
-    placeBubble(kTilly, "car", true);
-    waitTime(kTilly) = 0;
+    landed(kTilly, "car", true);
     clip("car").gotoAndStop("fr_baby");
     clip("swing").gotoAndStop("girlNormal");
     stopSound(SC::SOUND_SWING);
@@ -35,71 +29,53 @@ void Step4_Mossbury::tillyInCar() {
 }
 
 void Step4_Mossbury::liftGirlFromSwingToCar() {
-    lift(kGirl, "Dgirl", gPos2);
-    hideBubble(kGirl);
-    hint(16);
+    lift(kGirl, gPos2, 16);
     clip("swing").gotoAndStop(1);
 }
 
 void Step4_Mossbury::girlInCar() {
-    landed(kGirl);
-    placeBubble(kGirl, "car");
-    waitTime(kGirl) = 0;
-    waiting(kGirl) = true;
+    landed(kGirl, "car");
     clip("car").gotoAndStop("carAnim");
     playEffects("car");
     gPos3 = true;
 }
 
 void Step4_Mossbury::carLoop(engine::Clip& ride) {
-    if (++loopCnt < kCarLoops) return;
-    ride.stop();
+    if (!lastLoop(loopCnt, kCarLoops, &ride)) return;
     stopSound(SC::SOUND_CAR);
-    loopCnt = 0;
     carDone();
 }
 
 void Step4_Mossbury::carDone() {
     clip("car").gotoAndStop("fr_static");
     announce("fr_horse", kGirl);
-    waitTime(kTilly) = 0;
-    waiting(kTilly) = true;
+    clockStops(kTilly);
 }
 
 void Step4_Mossbury::liftGirlFromCar() {
-    lift(kGirl, "Dgirl", gPos3);
-    hideBubble(kGirl);
-    hint(9);
+    lift(kGirl, gPos3, 9);
     sensitive("horse", false);
     clip("car").gotoAndStop("fr_baby");
 }
 
 void Step4_Mossbury::girlOnHorse() {
-    landed(kGirl);
-    placeBubble(kGirl, "horse");
-    waitTime(kGirl) = 0;
-    waiting(kGirl) = true;
+    landed(kGirl, "horse");
     clip("horse").gotoAndStop("girlAnim");
     sndHorse = true;
     gPos4 = true;
-    waiting(kTilly) = true;
-    waitTime(kTilly) = 0;
+    clockStops(kTilly);
     announce("fr_cycle", kTilly);
 }
 
 void Step4_Mossbury::liftTillyFromCar() {
-    lift(kTilly, "Dbaby", hPos5);
-    hideBubble(kTilly);
-    hint(8);
+    lift(kTilly, hPos5, 8);
     sensitive("cycle", false);
     clip("car").gotoAndStop(1);
 }
 
 // Her bubble stays where it was until she has fallen.
 void Step4_Mossbury::tillyOnSlide() {
-    landed(kTilly);
-    waiting(kTilly) = true;
-    loopCnt = 0;
+    landed(kTilly, "");
     park("hitSlide1", -500);
     clip("slide").gotoAndStop(2);
     hPos6 = true;

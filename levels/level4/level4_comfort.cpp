@@ -8,8 +8,7 @@ using SC = SoundController_Mossbury;
 
 void Step4_Mossbury::liftFallenTilly() {
     clip("Dbaby").gotoAndStop(2);
-    lift(kTilly, "Dbaby", hPos6);
-    hideBubble(kTilly);
+    lift(kTilly, hPos6);
     sensitive("teddy", true);
     if (auto* c = obj("teddy").asContainer()) c->mouseChildren = false;
     clip("slide").gotoAndStop(1);
@@ -17,11 +16,7 @@ void Step4_Mossbury::liftFallenTilly() {
 }
 
 void Step4_Mossbury::tillyOnTeddy() {
-    landed(kTilly);
-    waiting(kTilly) = true;
-    loopCnt = 0;
-    placeBubble(kTilly, "teddy");
-    waitTime(kTilly) = 0;
+    landed(kTilly, "teddy");
     clip("teddy").gotoAndStop(2);
     playEffects("cry");
     hPos7 = true;
@@ -37,8 +32,7 @@ void Step4_Mossbury::tillyComforted() {
     tillyWish() = "";
     clip("teddy").gotoAndStop(3);
     playEffects("stopCry");
-    waitTime(kTilly) = 0;
-    waiting(kTilly) = true;
+    clockStops(kTilly);
     clockRuns(kBoy);
     sensitive("drum", true);
     clip("drum").gotoAndStop("boyNormal");
@@ -47,10 +41,7 @@ void Step4_Mossbury::tillyComforted() {
 }
 
 void Step4_Mossbury::boyOnCycle() {
-    landed(kBoy);
-    waitTime(kBoy) = 0;
-    waiting(kBoy) = true;
-    loopCnt2 = 0;
+    landed(kBoy, "");
     sensitive("cycle", false);
     clip("cycle").gotoAndStop("boyCycle");
     boyWish() = "";
@@ -63,25 +54,18 @@ void Step4_Mossbury::boyOnCycle() {
 }
 
 void Step4_Mossbury::liftTillyFromTeddy() {
-    lift(kTilly, "Dbaby", hPos7);
-    hideBubble(kTilly);
-    hint(18);
+    lift(kTilly, hPos7, 18);
     clip("teddy").gotoAndStop(1);
 }
 
 void Step4_Mossbury::tillyOnJump() {
-    landed(kTilly);
-    waiting(kTilly) = true;
-    loopCnt = 0;
-    placeBubble(kTilly, "jump");
-    waitTime(kTilly) = 0;
+    landed(kTilly, "jump");
     clip("jump").gotoAndStop("tillyJump");
     hPos8 = true;
 }
 
 void Step4_Mossbury::tillyJumpLoop() {
-    if (++loopCnt < kTillyJumpLoops) return;
-    loopCnt = 0;
+    if (!lastLoop(loopCnt, kTillyJumpLoops, nullptr)) return;
     callMyFreinds();
 }
 
@@ -89,8 +73,7 @@ void Step4_Mossbury::tillyJumpLoop() {
 void Step4_Mossbury::callMyFreinds() {
     clip("jump").gotoAndStop("normal");
     announce("fr_freinds", kTilly);
-    waitTime(kTilly) = 0;
-    waiting(kTilly) = true;
+    clockStops(kTilly);
     clip("swing").gotoAndStop("girlNormal");
     stopSound(SC::SOUND_SWING);
     clip("cycle").gotoAndStop("boyNormal");
@@ -98,9 +81,7 @@ void Step4_Mossbury::callMyFreinds() {
 }
 
 void Step4_Mossbury::liftGirlFromSwingToJump() {
-    lift(kGirl, "Dgirl", gPos2);
-    hideBubble(kGirl);
-    hint(18);
+    lift(kGirl, gPos2, 18);
     clip("swing").gotoAndStop(1);
 }
 
@@ -110,8 +91,7 @@ void Step4_Mossbury::girlJoinsJump() {
     clip("jump").gotoAndStop("freind1");
     hint(6);
     gPos5 = true;
-    waitTime(kGirl) = 0;
-    waiting(kGirl) = true;
+    clockStops(kGirl);
     // The boy, on the cycle, only glances over now.
     waiting(kBoy) = false;
     flag2 = true;
@@ -120,8 +100,7 @@ void Step4_Mossbury::girlJoinsJump() {
 }
 
 void Step4_Mossbury::liftBoyFromCycle() {
-    lift(kBoy, "Dboy", bPos4);
-    hint(18);
+    lift(kBoy, bPos4, 18);
     clip("cycle").gotoAndStop("blank");
 }
 

@@ -7,15 +7,11 @@ using SC = SoundController_Mossbury;
 
 // The boy at the toy ends Tilly's endless second ride: off the cycle, or a laugh on the horse.
 void Step4_Mossbury::boyAtToy() {
-    landed(kBoy);
-    waitTime(kBoy) = 0;
-    waiting(kBoy) = true;
-    loopCnt2 = 0;
+    landed(kBoy, "toy");
     sensitive("toy", false);
     clip("toy").gotoAndStop("toyAnim");
     playEffects("bob");
     bPos3 = true;
-    placeBubble(kBoy, "toy");
     waitTime(kTilly) = 0;
     if (hPos2) {
         clip("cycle").gotoAndStop("babyBack");
@@ -30,11 +26,7 @@ void Step4_Mossbury::boyAtToy() {
 }
 
 void Step4_Mossbury::tillyBesideToy() {
-    landed(kTilly);
-    waiting(kTilly) = true;
-    loopCnt = 0;
-    placeBubble(kTilly, "hitBaby1", true);
-    waitTime(kTilly) = 0;
+    landed(kTilly, "hitBaby1", true);
     sensitive("hitBaby1", false);
     engine::Clip& seated = clip("baby1");
     seated.visible = true;
@@ -89,8 +81,7 @@ void Step4_Mossbury::giveBack() {
 
 // The toy has passed back to the boy.
 void Step4_Mossbury::toyHandedBack() {
-    waiting(kTilly) = true;
-    waitTime(kTilly) = 0;
+    clockStops(kTilly);
     engine::Clip& seated = clip("baby1");
     seated.gotoAndStop("normal");
     seated.visible = false;

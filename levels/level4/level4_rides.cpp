@@ -6,11 +6,7 @@
 using SC = SoundController_Mossbury;
 
 void Step4_Mossbury::tillyOnCycle() {
-    landed(kTilly);
-    waiting(kTilly) = true;
-    loopCnt = 0;
-    placeBubble(kTilly, "cycle");
-    waitTime(kTilly) = 0;
+    landed(kTilly, "cycle");
     sensitive("teddy", false);
     clip("cycle").gotoAndStop("babyCycle");
     sndCycle = true;
@@ -24,11 +20,7 @@ void Step4_Mossbury::tillyOnCycle() {
 }
 
 void Step4_Mossbury::tillyOnHorse() {
-    landed(kTilly);
-    waiting(kTilly) = true;
-    loopCnt = 0;
-    placeBubble(kTilly, "horse");
-    waitTime(kTilly) = 0;
+    landed(kTilly, "horse");
     sensitive("horse", false);
     clip("horse").gotoAndStop("babyAnim");
     sndHorse = true;
@@ -59,9 +51,7 @@ void Step4_Mossbury::secondRideBegins() {
 void Step4_Mossbury::cycleRideLoop(engine::Clip& ride) {
     stopSound(SC::SOUND_CYCLE);
     if (actArray.empty() && cycleCnt != 2) return;
-    if (++loopCnt < kCycleLoops) return;
-    ride.stop();
-    loopCnt = 0;
+    if (!lastLoop(loopCnt, kCycleLoops, &ride)) return;
     clip("cycle").gotoAndStop("babyBack");
 }
 
@@ -88,9 +78,7 @@ void Step4_Mossbury::babyCycleDone() {
 void Step4_Mossbury::horseRideLoop(engine::Clip& ride) {
     stopSound(SC::SOUND_HORSE);
     if (actArray.empty()) return;
-    if (++loopCnt < kFirstHorseLoops) return;
-    ride.stop();
-    loopCnt = 0;
+    if (!lastLoop(loopCnt, kFirstHorseLoops, &ride)) return;
     babyHorseDone();
 }
 
@@ -115,8 +103,7 @@ void Step4_Mossbury::horseLaughDone() {
 }
 
 void Step4_Mossbury::liftTillyFromCycle() {
-    lift(kTilly, "Dbaby", hPos2);
-    hideBubble(kTilly);
+    lift(kTilly, hPos2);
     clip("cycle").gotoAndStop("blank");
     if (tillyWish() == "fr_horse") {
         hint(9);
@@ -132,8 +119,7 @@ void Step4_Mossbury::liftTillyFromCycle() {
 
 void Step4_Mossbury::liftTillyFromHorse() {
     clip("horse").gotoAndStop(1);
-    lift(kTilly, "Dbaby", hPos3);
-    hideBubble(kTilly);
+    lift(kTilly, hPos3);
     if (tillyWish() == "fr_toy") {
         clip("horse").gotoAndStop("blank");
         hint(2);
@@ -146,15 +132,11 @@ void Step4_Mossbury::liftTillyFromHorse() {
 // The boy at the drum: the first time the girl, still standing, wishes the swing; the second
 // time (he has given Tilly the toy) Tilly wishes the car.
 void Step4_Mossbury::boyOnDrum() {
-    landed(kBoy);
-    waitTime(kBoy) = 0;
-    waiting(kBoy) = true;
-    loopCnt2 = 0;
+    landed(kBoy, "drum");
     sensitive("drum", false);
     clip("drum").gotoAndStop("boyAnim");
     playEffects("drum");
     bPos2 = true;
-    placeBubble(kBoy, "drum");
     if (obj("girl").visible) {
         clockRuns(kGirl);
         announce("fr_swing", kGirl);
@@ -172,10 +154,8 @@ void Step4_Mossbury::boyOnDrum() {
 // Once Tilly's second ride has begun and the girl swings, two more loops end the drumming.
 void Step4_Mossbury::drumLoop(engine::Clip& drumming) {
     if (!flag || !gPos2) return;
-    if (++loopCnt2 < kDrumLoopsAfterRide) return;
-    drumming.stop();
+    if (!lastLoop(loopCnt2, kDrumLoopsAfterRide, &drumming)) return;
     stopSound(SC::SOUND_DRUM);
-    loopCnt2 = 0;
     drumDone();
 }
 
@@ -189,8 +169,7 @@ void Step4_Mossbury::drumDone() {
 }
 
 void Step4_Mossbury::liftBoyFromDrum() {
-    lift(kBoy, "Dboy", bPos2);
-    hideBubble(kBoy);
+    lift(kBoy, bPos2);
     if (boyWish() == "fr_toy") {
         hint(14);
         sensitive("toy", true);
@@ -203,10 +182,7 @@ void Step4_Mossbury::liftBoyFromDrum() {
 // The girl on the swing; the second time (Tilly sits calmed on the teddy) Tilly wishes the
 // jumping area.
 void Step4_Mossbury::girlOnSwing() {
-    landed(kGirl);
-    placeBubble(kGirl, "swing");
-    waitTime(kGirl) = 0;
-    waiting(kGirl) = true;
+    landed(kGirl, "swing");
     sensitive("swing", false);
     clip("swing").gotoAndStop("swingAnim");
     sndSwing = true;
@@ -220,9 +196,7 @@ void Step4_Mossbury::girlOnSwing() {
 }
 
 void Step4_Mossbury::liftGirlFromHorse() {
-    lift(kGirl, "Dgirl", gPos4);
-    hideBubble(kGirl);
-    hint(13);
+    lift(kGirl, gPos4, 13);
     clip("horse").gotoAndStop("blank");
     sensitive("swing", true);
 }

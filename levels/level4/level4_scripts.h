@@ -1,22 +1,14 @@
 #pragma once
-// The scripted frames of Level 4's clips: each calls the level (found up the clip's parent
-// chain) or plays, stops or moves a clip.
-#include <functional>
+// The scripted frames of Level 4's clips: each calls the level or plays, stops or moves a
+// clip.
 #include <string>
 #include <vector>
 
-#include "engine/display/clip.h"
+#include "levels/framework/level_scripts.h"
 
 class Step4_Mossbury;
 
-struct Level4Script {
-    std::string symbol;
-    int frame;
-    std::function<void(Step4_Mossbury&, engine::Clip&)> run;
-};
+const std::vector<LevelScript<Step4_Mossbury>>& level4Scripts();
 
-const std::vector<Level4Script>& level4Scripts();
-
-// Binds every script into the loaded art, once per loaded symbol; returns what could not be
-// bound, one line each.
+// Binds every script into the loaded art; returns what could not be bound, one line each.
 std::vector<std::string> bindLevel4Scripts();
