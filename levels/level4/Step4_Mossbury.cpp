@@ -291,5 +291,5 @@ void Step4_Mossbury::placeBubble(int who, const std::string& place, bool mirrore
     bubble.scaleX = mirrored ? -1 : 1;
     double x = b.x + b.w / 2 + (mirrored ? -kBubbleReach : kBubbleReach);
     bubble.x = std::clamp(x, 90.0, 710.0);
-    bubble.y = std::clamp(b.y - 75, 75.0, 400.0);
+    bubble.y = std::clamp(b.y - kBubbleRise, 75.0, 400.0);
 }

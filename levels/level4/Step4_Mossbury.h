@@ -82,6 +82,8 @@ public:
     std::vector<std::string> actArray;
     std::string currentSnd;
     bool sndCycle = true, sndHorse = true, sndSwing = true;
+    // The story's chapter, 1 to 7, for the driver's `playto chapter N`.
+    int chapter = 1;
 
     // Loop counts of the animations.
     static constexpr int kWrenIdleLoops = 6;
@@ -92,7 +94,8 @@ public:
     static constexpr int kBaloonLoops = 2;
     static constexpr int kTillyJumpLoops = 4;
     static constexpr int kAllJumpPasses = 5;
-    static constexpr double kBubbleReach = 90;  // from the place's middle to the bubble's
+    // From the top middle of a child's place to the bubble's middle: its tail's reach.
+    static constexpr double kBubbleReach = 56, kBubbleRise = 62;
 
     // For the clips' scripts.
     using Level_Mossbury::clip;

@@ -51,6 +51,7 @@ void Step4_Mossbury::welcomeDone() {
     for (const char* laugh : {"stopLaugh", "stopLaugh1", "stopLaugh2"}) playEffects(laugh);
     for (const char* child : {"baby", "boy", "girl"}) clip(child).gotoAndStop("normal");
     hPos1 = gPos1 = bPos1 = true;
+    chapter = 2;
     waitTime(kTilly) = 0;
     waiting(kTilly) = false;
     waiting(kGirl) = waiting(kBoy) = true;

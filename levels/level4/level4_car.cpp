@@ -87,4 +87,5 @@ void Step4_Mossbury::tillyFall() {
     sensitive("hitSlide", true);
     placeBubble(kTilly, "hitSlide", true);
     announce("pickMe", kTilly);
+    chapter = 6;
 }

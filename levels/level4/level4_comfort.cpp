@@ -117,4 +117,5 @@ void Step4_Mossbury::boyJoinsJump() {
     placeBubble(kTilly, "jump");
     canPick = false;
     announce("fr_music", kTilly);
+    chapter = 7;
 }

@@ -12,6 +12,7 @@ void Step4_Mossbury::boyAtToy() {
     clip("toy").gotoAndStop("toyAnim");
     playEffects("bob");
     bPos3 = true;
+    chapter = 3;
     waitTime(kTilly) = 0;
     if (hPos2) {
         clip("cycle").gotoAndStop("babyBack");
@@ -102,6 +103,7 @@ void Step4_Mossbury::toyGiven() {
     waiting(kTilly) = false;
     loopCnt = 0;
     announce("fr_baloon", kTilly);
+    chapter = 4;
 }
 
 void Step4_Mossbury::wrenGone() {

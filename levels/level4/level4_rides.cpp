@@ -149,6 +149,7 @@ void Step4_Mossbury::boyOnDrum() {
     sensitive("toy", false);
     clockRuns(kTilly);
     announce("fr_car", kTilly);
+    chapter = 5;
 }
 
 // Once Tilly's second ride has begun and the girl swings, two more loops end the drumming.

@@ -70,8 +70,7 @@ void Step4_Mossbury::fillTables() {
                 }}};
     wishChannels = {{"bubble", 8, [this] { actHint(); }, [this] { waitTime(kTilly) = 0; }},
                     {"bubble1", 8, {}, {}},
-                    {"bubble2", 8, [this] { actHint1(); }, {}},
-                    {"bubble3", 8, {}, {}}};
+                    {"bubble2", 8, [this] { actHint1(); }, {}}};
 
     const Moods plain = moods(""), baby = moods("baby"), girlOn = moods("girl"), boyOn = moods("boy");
     const Moods seated1{"normal1", "watch1", "tense1", "sobbing1", ""};
@@ -187,6 +186,7 @@ void Step4_Mossbury::exposeLevelFields() {
     exposeField("loopCnt2", &loopCnt2);
     exposeField("cycleCnt", &cycleCnt);
     exposeField("wrenCnt", &wrenCnt);
+    exposeField("chapter", &chapter);
     exposeField("actArray", &actArray);
     exposeField("currentSnd", &currentSnd);
     exposeField("sndCycle", &sndCycle);
