@@ -1,17 +1,6 @@
 #include "tests/game/level4_fixture.h"
 
 #include "game/Container_Mossbury.h"
-#include "game/level_stand_in.h"
-
-void Level4Test::SetUp() {
-    Level1Test::SetUp();
-    setLevelStandIn(4, [] { return std::make_unique<Step4_Mossbury>(); });
-}
-
-void Level4Test::TearDown() {
-    Level1Test::TearDown();
-    setLevelStandIn(4, {});
-}
 
 void Level4Test::startLevel4() {
     Mossbury::currentLevel = 4;

@@ -9,9 +9,6 @@
 
 class Level4Test : public Level1Test {
 public:
-    void SetUp() override;
-    void TearDown() override;
-
     void startLevel4();                 // from the menu through level 4's tutorial page
     Step4_Mossbury* level4() const;     // null when no level 4 is shown
 

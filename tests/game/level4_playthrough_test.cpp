@@ -62,6 +62,7 @@ TEST_P(Level4PlayThrough, ReachesThePopUpWithTheLevelFigures) {
     press("levelUp.scoreBox.btnNext");
     tick(5);
     EXPECT_EQ(root->shownScreen(), "win");
+    EXPECT_EQ(Mossbury::currentLevel, 1) << "the win screen starts the next day at level 1";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRideOrders, Level4PlayThrough, ::testing::ValuesIn(kOrders));

@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(Level1Test, UnwrittenLevelsLeadOnToTheWinScreen) {
     Mossbury::currentLevel = 2;
-    for (int lvl = 2; lvl <= 4; ++lvl) {
+    for (int lvl = 2; lvl <= 3; ++lvl) {
         ASSERT_EQ(Mossbury::currentLevel, lvl);
         if (lvl == 2) openTutorial();  // the menu's Play leads to currentLevel's page
         tick(30);
@@ -34,9 +34,9 @@ TEST_F(Level1Test, UnwrittenLevelsLeadOnToTheWinScreen) {
         engine::Rect b = c->step->find("btnNext")->boundsIn(nullptr);
         pressAt(b.x + b.w / 2, b.y + b.h / 2);
         tick();
-        EXPECT_EQ(root->shownScreen(), lvl < 4 ? "tutorial" : "win") << "after level " << lvl;
+        EXPECT_EQ(root->shownScreen(), "tutorial") << "after level " << lvl;
     }
-    EXPECT_EQ(Mossbury::currentLevel, 1) << "the win screen starts the next day at level 1";
+    EXPECT_EQ(Mossbury::currentLevel, 4) << "the day goes on to the play room";
 }
 
 }  // namespace
