@@ -1,5 +1,6 @@
-// One game tick at Level 1's busiest moment against drawing one frame of it, and a whole
-// level played by its bot without a window, in game time per wall time.
+// One game tick at the busiest moment of Levels 1 and 4 against drawing one frame of it; a
+// whole level played by its bot without a window, and the whole day from the menu to the
+// win screen, in game time per wall time.
 //
 // The busiest moment is found, not guessed: the bot plays the whole level once while each
 // tick is timed, and the wish whose ticks cost most on average is the one measured. Each
@@ -27,7 +28,6 @@
 #include "host/game_art.h"
 #include "levels/framework/LevelTiming.h"
 #include "levels/framework/Level_Mossbury.h"
-#include "levels/level1/Step1_Mossbury.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -47,7 +47,7 @@ bool loadArtOnce() {
     return state == 1;
 }
 
-// The game as the module runs it, without a window: menu, tutorial page, level 1.
+// The game as the module runs it, without a window: menu, tutorial page, the level.
 class Game {
 public:
     explicit Game(int levelNumber = 1) {
@@ -75,7 +75,7 @@ public:
         auto* c = root_->levelContainer();
         return c ? c->step : nullptr;
     }
-    Step1_Mossbury* level() const { return dynamic_cast<Step1_Mossbury*>(step_()); }
+    Level_Mossbury* level() const { return dynamic_cast<Level_Mossbury*>(step_()); }
     // Whether the shown level is up to its level-up pop-up.
     bool poppedUp() const {
         auto* l = dynamic_cast<Level_Mossbury*>(step_());
@@ -106,6 +106,24 @@ public:
         }
         return this->wish() == wish;
     }
+    // The whole day on from here: each level played by its bot, its pop-up's Next (or the
+    // friendly page's) pressed, until the win screen.
+    long playDay() {
+        long ticks = 0;
+        while (ticks < 4 * kLevelTicks && root_->shownScreen() != "win") {
+            Step_Mossbury* s = step_();
+            if (s && !s->autoplayStep()) {
+                engine::DisplayObject* next = s->find("levelUp.scoreBox.btnNext");
+                if (!next) next = s->find("btnNext");  // the friendly page of a level to come
+                if (next && next->onStage()) press(*next);
+            } else if (!s) {
+                pressOn("btnStart");
+            }
+            app_.tick();
+            ++ticks;
+        }
+        return root_->shownScreen() == "win" ? ticks : 0;
+    }
     engine::Stage& stage() { return app_.stage(); }
 
 private:
@@ -114,11 +132,22 @@ private:
             auto* c = root_->childAt(i)->asContainer();
             engine::DisplayObject* o = c ? c->find(name) : nullptr;
             if (!o) continue;
-            engine::Rect b = o->boundsIn(nullptr);
-            app_.stage().pointerDown(b.x + b.w / 2, b.y + b.h / 2);
-            app_.stage().pointerUp(b.x + b.w / 2, b.y + b.h / 2);
+            press(*o);
             return;
         }
+    }
+    // At the first point of a grid over the object where a press reaches the object itself;
+    // failing that, at its middle.
+    void press(engine::DisplayObject& o) {
+        engine::Rect b = o.boundsIn(nullptr);
+        engine::Point at{b.x + b.w / 2, b.y + b.h / 2};
+        for (int i = 1; i < 8; ++i)
+            for (int j = 1; j < 8; ++j) {
+                engine::Point p{b.x + b.w * i / 8, b.y + b.h * j / 8};
+                if (app_.stage().pick(p.x, p.y) == &o) at = p, i = j = 8;
+            }
+        app_.stage().pointerDown(at.x, at.y);
+        app_.stage().pointerUp(at.x, at.y);
     }
 
     engine::HeadlessApp app_;
@@ -142,11 +171,14 @@ struct Busiest {
     std::string lastWish;  // where the bot was when the play ended
 };
 
-const Busiest& busiest() {
-    static Busiest b = [] {
+const Busiest& busiest(int levelNumber) {
+    static std::map<int, Busiest> found;
+    if (auto it = found.find(levelNumber); it != found.end()) return it->second;
+    Busiest& b = found[levelNumber];
+    b = [levelNumber] {
         Busiest out;
         if (!loadArtOnce()) return out;
-        Game g;
+        Game g(levelNumber);
         if (!g.level()) return out;
         std::map<std::string, std::pair<double, long>> cost;  // wish -> seconds, ticks
         for (; out.levelTicks < kLevelTicks && !g.finished(); ++out.levelTicks) {
@@ -170,9 +202,10 @@ const Busiest& busiest() {
 }
 
 void tickAtBusiest(benchmark::State& st) {
-    const Busiest& b = busiest();
-    if (b.wish.empty()) return st.SkipWithError("level 1 could not be played");
-    Game g;
+    const int levelNumber = int(st.range(0));
+    const Busiest& b = busiest(levelNumber);
+    if (b.wish.empty()) return st.SkipWithError("the level could not be played");
+    Game g(levelNumber);
     if (!g.playTo(b.wish)) return st.SkipWithError(("the bot did not reach " + b.wish).c_str());
     const int objects = countObjects(g.stage());
     for (auto _ : st) st.SetIterationTime(g.step());
@@ -181,9 +214,10 @@ void tickAtBusiest(benchmark::State& st) {
 }
 
 void frameAtBusiest(benchmark::State& st) {
-    const Busiest& b = busiest();
-    if (b.wish.empty()) return st.SkipWithError("level 1 could not be played");
-    Game g;
+    const int levelNumber = int(st.range(0));
+    const Busiest& b = busiest(levelNumber);
+    if (b.wish.empty()) return st.SkipWithError("the level could not be played");
+    Game g(levelNumber);
     if (!g.playTo(b.wish)) return st.SkipWithError(("the bot did not reach " + b.wish).c_str());
     engine::Image target(800, 480);
     engine::RasterCache cache;
@@ -237,10 +271,37 @@ void autoplayLevel(benchmark::State& st) {
     st.counters["x_realtime"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
 }
 
+// The whole day: menu, each level by its bot (a friendly page by its Next), to the win screen.
+void autoplayDay(benchmark::State& st) {
+    if (!loadArtOnce()) return st.SkipWithError("the art did not load");
+    double gameSeconds = 0, wallSeconds = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto g = std::make_unique<Game>(1);
+        st.ResumeTiming();
+        auto t0 = Clock::now();
+        long ticks = g->playDay();
+        const double rate = g->stage().tickRate();
+        double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        st.SetIterationTime(wall);
+        st.PauseTiming();
+        g.reset();
+        st.ResumeTiming();
+        if (ticks == 0) return st.SkipWithError("the day did not reach the win screen");
+        gameSeconds += double(ticks) / rate;
+        wallSeconds += wall;
+    }
+    st.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    st.counters["x_realtime"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+}
+
 BENCHMARK(autoplayLevel)->Name("autoplay")->ArgName("level")->DenseRange(1, 4)->Iterations(1)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(tickAtBusiest)->Name("level1_tick")->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(frameAtBusiest)->Name("level1_frame")->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(autoplayDay)->Name("autoplay_day")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(tickAtBusiest)->Name("level1_tick")->Arg(1)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(frameAtBusiest)->Name("level1_frame")->Arg(1)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(tickAtBusiest)->Name("level4_tick")->Arg(4)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(frameAtBusiest)->Name("level4_frame")->Arg(4)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's time and counters (the median when repeated), and why any failed.
 class Summary : public benchmark::ConsoleReporter {
@@ -286,39 +347,47 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const Busiest& b = busiest();
-    if (b.wish.empty()) std::printf("level 1 could not be started\n");
-    else
-        std::printf("level 1 played by the bot for %ld ticks (%s%s); busiest wish \"%s\" (%ld ticks), %.3f ms a tick; "
-                    "the figures below time the %d ticks from its start\n",
-                    b.levelTicks, b.finished ? "reached its level-up pop-up" : "did NOT reach its level-up pop-up, stuck at ",
-                    b.finished ? "" : ("\"" + b.lastWish + "\"").c_str(), b.wish.c_str(), b.wishTicks, b.meanTickMs, kTicks);
+    const int kTimedLevels[] = {1, 4};
+    for (int level : kTimedLevels) {
+        const Busiest& b = busiest(level);
+        if (b.wish.empty()) std::printf("level %d could not be started\n", level);
+        else
+            std::printf("level %d played by the bot for %ld ticks (%s%s); busiest wish \"%s\" (%ld ticks), %.3f ms a "
+                        "tick; the figures below time the %d ticks from its start\n",
+                        level, b.levelTicks, b.finished ? "reached its level-up pop-up" : "did NOT reach its level-up pop-up, stuck at ",
+                        b.finished ? "" : ("\"" + b.lastWish + "\"").c_str(), b.wish.c_str(), b.wishTicks, b.meanTickMs, kTicks);
+    }
     Summary s;
     benchmark::RunSpecifiedBenchmarks(&s);
     benchmark::Shutdown();
     std::printf("\n");
-    const auto* tick = s.find("level1_tick");
-    const auto* frame = s.find("level1_frame");
-    if (tick && frame && frame->time > 0) {
-        double pct = tick->time / frame->time * 100;
-        std::printf("tick/frame: level 1 at \"%s\": tick %.1f us, frame %.1f us: the tick is %.1f %% of the frame "
-                    "(goal < 5 %%): %s\n",
-                    b.wish.c_str(), tick->time, frame->time, pct, pct < 5 ? "met" : "NOT met");
-    } else {
-        std::printf("tick/frame: not measured (%s)\n", s.error("level1_").c_str());
+    for (int level : kTimedLevels) {
+        const std::string n = "level" + std::to_string(level);
+        const auto* tick = s.find(n + "_tick");
+        const auto* frame = s.find(n + "_frame");
+        if (tick && frame && frame->time > 0) {
+            double pct = tick->time / frame->time * 100;
+            std::printf("tick/frame: level %d at \"%s\": tick %.1f us, frame %.1f us: the tick is %.1f %% of the frame "
+                        "(goal < 5 %%): %s\n",
+                        level, busiest(level).wish.c_str(), tick->time, frame->time, pct, pct < 5 ? "met" : "NOT met");
+        } else {
+            std::printf("tick/frame: level %d not measured (%s)\n", level, s.error(n + "_").c_str());
+        }
     }
-    for (int level = 1; level <= 4; ++level) {
-        std::string name = "autoplay/level:" + std::to_string(level);
+    auto realTime = [&](const std::string& name, const std::string& what) {
         const auto* f = s.find(name);
         if (!f) {
             std::string why = s.error(name);
-            std::printf("autoplay level %d: not measured: %s\n", level, why.empty() ? "not run" : why.c_str());
-            continue;
+            std::printf("%s: not measured: %s\n", what.c_str(), why.empty() ? "not run" : why.c_str());
+            return;
         }
         double x = f->counters.count("x_realtime") ? f->counters.at("x_realtime") : 0;
         double game = f->counters.count("game_s") ? f->counters.at("game_s") : 0;
-        std::printf("autoplay level %d: %.1f s of play in %.2f ms: %.0fx real time (goal >= 5000x): %s\n", level,
-                    game, f->time, x, x >= 5000 ? "met" : "NOT met");
-    }
+        std::printf("%s: %.1f s of play in %.2f ms: %.0fx real time (goal >= 5000x): %s\n", what.c_str(), game, f->time,
+                    x, x >= 5000 ? "met" : "NOT met");
+    };
+    for (int level = 1; level <= 4; ++level)
+        realTime("autoplay/level:" + std::to_string(level), "autoplay level " + std::to_string(level));
+    realTime("autoplay_day", "autoplay of the whole day");
     return 0;
 }
