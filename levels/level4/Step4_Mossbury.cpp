@@ -2,7 +2,6 @@
 // row, and for one name the rows are tried top to bottom.
 #include "levels/level4/Step4_Mossbury.h"
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -114,6 +113,9 @@ void Step4_Mossbury::setScreen() {
     // The allowance and its display are the framework's part.
     for (const char* later : {"wren1", "boy", "girl", "baby", "baby1"}) obj(later).visible = false;
     for (const char* child : {"boy", "girl", "baby"}) clip(child).gotoAndStop("static");
+    placeBubble(kTilly, "baby");
+    placeBubble(kGirl, "girl");
+    placeBubble(kBoy, "boy");
     wrenCnt = 0;
     clip("wren").gotoAndStop("normal");
     sensitive("toy", false);
@@ -249,7 +251,7 @@ void Step4_Mossbury::silence(int who) {
 // What every successful drop of a child does: the carry ends, the act scores for that child,
 // the hint goes and the child's clock stops; the bubble moves beside the new place ("": it
 // stays), and the clock's count starts again (Tilly's only when her bubble moves).
-void Step4_Mossbury::landed(int who, const std::string& place, bool mirrored) {
+void Step4_Mossbury::landed(int who, const std::string& place) {
     removeDragObject();
     if (who == kTilly) updateScoreBar();
     else if (who == kGirl) updateScoreBar1();
@@ -258,7 +260,7 @@ void Step4_Mossbury::landed(int who, const std::string& place, bool mirrored) {
     waiting(who) = true;
     if (who == kTilly) loopCnt = 0;
     if (who == kBoy) loopCnt2 = 0;
-    if (!place.empty()) placeBubble(who, place, mirrored);
+    if (!place.empty()) placeBubble(who, place);
     if (who != kTilly || !place.empty()) waitTime(who) = 0;
 }
 
@@ -281,15 +283,37 @@ bool Step4_Mossbury::lastLoop(int& counter, int loops, engine::Clip* animation) 
     return true;
 }
 
-// The bubble goes above the child's new place, its tail pointing down at the child: to the
-// right of the place, or to its left when mirrored. It never leaves the room.
-void Step4_Mossbury::placeBubble(int who, const std::string& place, bool mirrored) {
+namespace {
+
+// Where each child's bubble goes beside a place: its tail's tip just by the child's head.
+struct BubbleSpot {
+    int who;
+    const char* place;
+    double x, y;
+    bool mirrored;  // pointing the other way
+};
+
+const BubbleSpot kBubbleSpots[] = {
+    {L::kTilly, "baby", 306, 218, false},    {L::kTilly, "cycle", 224, 280, false},
+    {L::kTilly, "horse", 604, 156, true},    {L::kTilly, "hitBaby1", 484, 318, true},
+    {L::kTilly, "car", 258, 292, true},      {L::kTilly, "hitSlide", 515, 188, true},
+    {L::kTilly, "teddy", 704, 332, false},   {L::kTilly, "jump", 518, 228, false},
+    {L::kGirl, "girl", 436, 218, false},     {L::kGirl, "swing", 676, 124, true},
+    {L::kGirl, "car", 212, 292, true},       {L::kGirl, "horse", 604, 156, true},
+    {L::kBoy, "boy", 371, 218, false},       {L::kBoy, "drum", 686, 294, true},
+    {L::kBoy, "toy", 384, 318, true},        {L::kBoy, "cycle", 224, 280, false},
+};
+
+}  // namespace
+
+void Step4_Mossbury::placeBubble(int who, const std::string& place) {
     static const char* const kBubbles[] = {"bubble", "bubble1", "bubble2"};
-    if (!has(place)) return;
-    engine::DisplayObject& bubble = obj(kBubbles[who]);
-    engine::Rect b = obj(place).boundsIn(this);
-    bubble.scaleX = mirrored ? -1 : 1;
-    double x = b.x + b.w / 2 + (mirrored ? -kBubbleReach : kBubbleReach);
-    bubble.x = std::clamp(x, 90.0, 710.0);
-    bubble.y = std::clamp(b.y - kBubbleRise, 75.0, 400.0);
+    for (const BubbleSpot& spot : kBubbleSpots) {
+        if (spot.who != who || place != spot.place) continue;
+        engine::DisplayObject& bubble = obj(kBubbles[who]);
+        bubble.x = spot.x;
+        bubble.y = spot.y;
+        bubble.scaleX = spot.mirrored ? -1 : 1;
+        return;
+    }
 }

@@ -94,8 +94,6 @@ public:
     static constexpr int kBaloonLoops = 2;
     static constexpr int kTillyJumpLoops = 4;
     static constexpr int kAllJumpPasses = 5;
-    // From the top middle of a child's place to the bubble's middle: its tail's reach.
-    static constexpr double kBubbleReach = 56, kBubbleRise = 62;
 
     // For the clips' scripts.
     using Level_Mossbury::clip;
@@ -159,8 +157,8 @@ public:
     void firstWish();
     void lift(int who, bool& place, int hintFrame = 0);
     void silence(int who);
-    void landed(int who, const std::string& place, bool mirrored = false);
-    void placeBubble(int who, const std::string& place, bool mirrored = false);
+    void landed(int who, const std::string& place);
+    void placeBubble(int who, const std::string& place);
     void clockRuns(int who);
     void clockStops(int who);
     bool lastLoop(int& counter, int loops, engine::Clip* animation);

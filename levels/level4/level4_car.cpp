@@ -20,7 +20,7 @@ void Step4_Mossbury::liftTillyFromSeat() {
 }
 
 void Step4_Mossbury::tillyInCar() {
-    landed(kTilly, "car", true);
+    landed(kTilly, "car");
     clip("car").gotoAndStop("fr_baby");
     clip("swing").gotoAndStop("girlNormal");
     stopSound(SC::SOUND_SWING);
@@ -85,7 +85,7 @@ void Step4_Mossbury::tillyFall() {
     clip("slide").gotoAndStop(3);
     playEffects("cry");
     sensitive("hitSlide", true);
-    placeBubble(kTilly, "hitSlide", true);
+    placeBubble(kTilly, "hitSlide");
     announce("pickMe", kTilly);
     chapter = 6;
 }

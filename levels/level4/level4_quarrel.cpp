@@ -27,7 +27,7 @@ void Step4_Mossbury::boyAtToy() {
 }
 
 void Step4_Mossbury::tillyBesideToy() {
-    landed(kTilly, "hitBaby1", true);
+    landed(kTilly, "hitBaby1");
     sensitive("hitBaby1", false);
     engine::Clip& seated = clip("baby1");
     seated.visible = true;
