@@ -1,8 +1,6 @@
 #include "game/script_bindings.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
 
 #include "engine/art/art_library.h"
 
@@ -27,25 +25,32 @@ std::vector<std::string> symbolsOf(const ScriptBinding& b, std::string& error) {
 
 }  // namespace
 
-std::vector<std::string> bindGameScripts() {
-    // Which loaded definition each binding (by its place in the list) went into, by symbol.
-    static std::map<std::pair<size_t, std::string>, std::weak_ptr<const engine::ClipDef>> bound;
+std::vector<std::string> ScriptBinder::bind() {
     std::vector<std::string> errors;
-    std::vector<ScriptBinding> all;
-    for (auto part : {screenScripts, toggleScripts, linkButtonScripts})
-        for (auto& b : part()) all.push_back(std::move(b));
+    const std::vector<ScriptBinding> all = list_();
     for (size_t i = 0; i < all.size(); ++i) {
         const ScriptBinding& b = all[i];
         std::string error;
         for (const auto& name : symbolsOf(b, error)) {
             auto def = engine::art().symbol(name);
-            auto& was = bound[{i, name}];
+            auto& was = bound_[{i, name}];
             if (def && was.lock() == def) continue;
-            std::string e = engine::art().bindScript(name, b.frame, b.script);
+            std::string e = b.label.empty() ? engine::art().bindScript(name, b.frame, b.script)
+                                            : engine::art().bindScript(name, b.label, b.frame, b.script);
             if (!e.empty()) errors.push_back(e);
             else was = def;
         }
         if (!error.empty()) errors.push_back("bindScript: " + error);
     }
     return errors;
+}
+
+std::vector<std::string> bindGameScripts() {
+    static ScriptBinder game([] {
+        std::vector<ScriptBinding> all;
+        for (auto part : {screenScripts, toggleScripts, linkButtonScripts})
+            for (auto& b : part()) all.push_back(std::move(b));
+        return all;
+    });
+    return game.bind();
 }

@@ -22,6 +22,11 @@ Level_Mossbury::Level_Mossbury(const std::string& sceneSymbol, const LevelParams
 
 Level_Mossbury::~Level_Mossbury() = default;
 
+std::string Level_Mossbury::withScripts(const std::string& sceneSymbol, std::vector<std::string> (*bind)()) {
+    for (const auto& e : bind()) engine::reportArtGap(sceneSymbol + ": " + e);
+    return sceneSymbol;
+}
+
 void Level_Mossbury::init() {
     Mossbury::isLevelUp = false;
     if (!Mossbury::isOutGoingLinks && has("circleLogo")) obj("circleLogo").visible = false;

@@ -25,6 +25,10 @@ class Level_Mossbury : public Step_Mossbury {
 public:
     // The scene is the art symbol `sceneSymbol`; its frame 1 holds every object.
     Level_Mossbury(const std::string& sceneSymbol, const LevelParams& params);
+    // The scene symbol, once `bind` has bound the level's frame scripts into the art, for
+    // the constructor to hand on: scripts go in before the scene is built from the art.
+    // What could not be bound is reported as art gaps.
+    static std::string withScripts(const std::string& sceneSymbol, std::vector<std::string> (*bind)());
     ~Level_Mossbury() override;
 
     // Called by the level container.

@@ -9,18 +9,7 @@
 
 using SC = SoundController_Mossbury;
 
-namespace {
-
-// Binds the level's clip scripts into the art before the scene is built from it.
-const std::string& boundScene() {
-    static const std::string scene = "Step1_Mossbury";
-    bindLevel1Scripts();
-    return scene;
-}
-
-}  // namespace
-
-Step1_Mossbury::Step1_Mossbury() : Level_Mossbury(boundScene(), values()) {
+Step1_Mossbury::Step1_Mossbury() : Level_Mossbury(withScripts("Step1_Mossbury", bindLevel1Scripts), values()) {
     fillTables();
     fillRows();
     addInvariants();

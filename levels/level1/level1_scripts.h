@@ -1,21 +1,12 @@
 #pragma once
 // The scripted frames of Level 1's clips: each calls the level (found up the clip's parent
 // chain) or plays, stops or moves a clip.
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/display/clip.h"
+#include "game/script_bindings.h"
 
-class Step1_Mossbury;
-
-struct Level1Script {
-    std::string symbol;
-    int frame;
-    std::function<void(Step1_Mossbury&, engine::Clip&)> run;
-};
-
-const std::vector<Level1Script>& level1Scripts();
+std::vector<ScriptBinding> level1Scripts();
 
 // Binds every script into the loaded art, once per loaded symbol; returns what could not be
 // bound, one line each.
