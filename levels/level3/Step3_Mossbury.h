@@ -57,6 +57,10 @@ public:
     bool can1 = false, can2 = false;
     int talkCnt = 0, talkCnt1 = 0, thinkCnt = 0;
     bool sndFlag = false;
+    // Where the story is, for the driver's `playto chapter ...`: "sauce" (and the picture),
+    // "fruit" (the fruit plate), "bread" (plates and bread), "meal" (sandwich and meal),
+    // "towel" (towel and milk).
+    std::string chapter = "sauce";
 
     // For the clips' scripts.
     using Level_Mossbury::clip;

@@ -54,4 +54,7 @@ void Step3_Mossbury::spreadJam() {
     startEating("jamAnim");
 }
 
-void Step3_Mossbury::jamApplied() { doneEating(10, "fr_bread1"); }
+void Step3_Mossbury::jamApplied() {
+    chapter = "meal";
+    doneEating(10, "fr_bread1");
+}

@@ -20,6 +20,7 @@ void Step3_Mossbury::serveMeal() { startEating("eatAnim"); }
 void Step3_Mossbury::eatingDone() { clip("baby").gotoAndStop("disAppear2"); }
 
 void Step3_Mossbury::plateGone() {
+    chapter = "towel";
     clip("baby").gotoAndStop("cleanAnim");
     startWaiting();
     announce("fr_clean");

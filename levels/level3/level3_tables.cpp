@@ -136,4 +136,5 @@ void Step3_Mossbury::exposeLevelFields() {
     exposeField("talkCnt1", &talkCnt1);
     exposeField("thinkCnt", &thinkCnt);
     exposeField("sndFlag", &sndFlag);
+    exposeField("chapter", &chapter);
 }

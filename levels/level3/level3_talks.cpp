@@ -61,6 +61,7 @@ void Step3_Mossbury::talkDone() {
         loopCnt = 0;
         break;
     case 4:  // "fr_demo": Wren's plate
+        chapter = "fruit";
         wren.gotoAndStop("normal");
         baby.gotoAndStop("normal");
         waiting() = false;
@@ -141,6 +142,7 @@ void Step3_Mossbury::tillyTalkDone() {
         wishOf(1) = "";
         break;
     case 5:  // "d5": the third plate
+        chapter = "bread";
         loopCnt = 0;
         baby.gotoAndStop("normal");
         endWaiting();
