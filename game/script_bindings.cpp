@@ -25,9 +25,8 @@ std::vector<std::string> symbolsOf(const ScriptBinding& b, std::string& error) {
 
 }  // namespace
 
-std::vector<std::string> ScriptBinder::bind() {
+std::vector<std::string> ScriptBinder::bind(const std::vector<ScriptBinding>& all) {
     std::vector<std::string> errors;
-    const std::vector<ScriptBinding> all = list_();
     for (size_t i = 0; i < all.size(); ++i) {
         const ScriptBinding& b = all[i];
         std::string error;
@@ -46,11 +45,9 @@ std::vector<std::string> ScriptBinder::bind() {
 }
 
 std::vector<std::string> bindGameScripts() {
-    static ScriptBinder game([] {
-        std::vector<ScriptBinding> all;
-        for (auto part : {screenScripts, toggleScripts, linkButtonScripts})
-            for (auto& b : part()) all.push_back(std::move(b));
-        return all;
-    });
-    return game.bind();
+    static ScriptBinder game;
+    std::vector<ScriptBinding> all;
+    for (auto part : {screenScripts, toggleScripts, linkButtonScripts})
+        for (auto& b : part()) all.push_back(std::move(b));
+    return game.bind(all);
 }

@@ -1,12 +1,10 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/display/clip.h"
 #include "engine/display/clip_def.h"
 
 // Game code run by an art symbol's frame. The symbol is found by name, or as the symbol of
@@ -20,30 +18,18 @@ struct ScriptBinding {
     std::string label = {};        // "" : `frame` is a frame number
 };
 
-// Binds a list of scripts into the loaded art, once for each loaded definition of their
-// symbols: art loaded again is bound again, art already bound is left alone. The one way
-// the game and its levels bind frame scripts.
+// Binds one list of scripts (always the same list, in the same order) into the loaded
+// art, once for each loaded definition of their symbols: art loaded again is bound again,
+// art already bound is left alone. The one way the game and its levels bind frame scripts.
 class ScriptBinder {
 public:
-    explicit ScriptBinder(std::function<std::vector<ScriptBinding>()> list) : list_(std::move(list)) {}
     // What could not be bound, one line each.
-    std::vector<std::string> bind();
+    std::vector<std::string> bind(const std::vector<ScriptBinding>& list);
 
 private:
-    std::function<std::vector<ScriptBinding>()> list_;
     // Which loaded definition each binding (by its place in the list) went into, by symbol.
     std::map<std::pair<size_t, std::string>, std::weak_ptr<const engine::ClipDef>> bound_;
 };
-
-// A script that calls into the level of type L found up the clip's parent chain; nothing
-// while the clip is in no such level (the scene still being built, or another screen).
-template <class L>
-engine::FrameScript inLevel(std::function<void(L&, engine::Clip&)> run) {
-    return [run = std::move(run)](engine::Clip& c) {
-        for (engine::Container* p = c.parent(); p; p = p->parent())
-            if (auto* level = dynamic_cast<L*>(p)) return run(*level, c);
-    };
-}
 
 // The bindings of each part of the game.
 std::vector<ScriptBinding> screenScripts();

@@ -278,6 +278,7 @@ protected:
 
 private:
     void scoreAct(int channel);
+    void celebrating(bool on);
     void countDown(int channel);
     void barStep(int channel);
     void pressButtons();

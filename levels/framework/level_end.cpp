@@ -7,10 +7,7 @@ void Level_Mossbury::beginFinalCelebration() {
     clip("gameBar").gotoAndStop(100);
     sensitive("btnPause", false);
     canPick = false;
-    if (!celebrations.empty()) {
-        celebration(0).on = true;
-        celebration(0).count = 0;
-    }
+    celebrating(true);
 }
 
 void Level_Mossbury::endWithLevelUp() {
@@ -20,10 +17,14 @@ void Level_Mossbury::endWithLevelUp() {
     levelPop = true;
     showLevelUp();
     endGame = true;
-    if (!celebrations.empty()) {
-        celebration(0).on = false;
-        celebration(0).count = 0;
-    }
+    celebrating(false);
+}
+
+// The last celebration is the first check's: started afresh, or over.
+void Level_Mossbury::celebrating(bool on) {
+    if (celebrations.empty()) return;
+    celebration(0).on = on;
+    celebration(0).count = 0;
 }
 
 void Level_Mossbury::showLevelUp() {

@@ -1,21 +1,21 @@
 #pragma once
 // Game code bound to the frames of a level's art, for one level class: each script finds its
 // level up the clip's parent chain, so every instance of the symbol runs it in the level
-// that shows it. Art loaded again is bound again.
+// that shows it. Bound by the game's one binder (game/script_bindings.h): art loaded again
+// is bound again.
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/art/art_library.h"
 #include "engine/display/clip.h"
+#include "game/script_bindings.h"
 
 template <class L>
 struct LevelScript {
     std::string symbol;
-    int frame;
+    int frame;                     // the frame; with a label, the offset from the label's frame
     std::function<void(L&, engine::Clip&)> run;
+    std::string label = {};        // "" : `frame` is a frame number
 };
 
 template <class L>
@@ -26,24 +26,20 @@ L* levelOf(engine::Clip& c) {
 }
 
 // Binds every script into the loaded art, once per loaded symbol; returns what could not be
-// bound, one line each.
+// bound, one line each. A level binds one table, always the same.
 template <class L>
 std::vector<std::string> bindLevelScripts(const std::vector<LevelScript<L>>& scripts) {
-    // Which loaded definition each script went into.
-    static std::map<size_t, std::weak_ptr<const engine::ClipDef>> bound;
-    std::vector<std::string> errors;
-    for (size_t i = 0; i < scripts.size(); ++i) {
-        const LevelScript<L>& s = scripts[i];
-        auto def = engine::art().symbol(s.symbol);
-        if (def && bound[i].lock() == def) continue;
+    static ScriptBinder binder;
+    std::vector<ScriptBinding> bindings;
+    for (const LevelScript<L>& s : scripts) {
         auto run = s.run;
-        std::string e = engine::art().bindScript(s.symbol, s.frame, [run](engine::Clip& c) {
-            if (L* level = levelOf<L>(c)) run(*level, c);
-        });
-        if (!e.empty()) errors.push_back(e);
-        else bound[i] = def;
+        bindings.push_back({s.symbol, "", s.frame,
+                            [run](engine::Clip& c) {
+                                if (L* level = levelOf<L>(c)) run(*level, c);
+                            },
+                            s.label});
     }
-    return errors;
+    return binder.bind(bindings);
 }
 
 // The common steps of a script: an effect by key, a sound stopped, a callback.

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "game/script_bindings.h"
+#include "levels/framework/level_scripts.h"
 
-std::vector<ScriptBinding> level1Scripts();
+class Step1_Mossbury;
+
+const std::vector<LevelScript<Step1_Mossbury>>& level1Scripts();
 
 // Binds every script into the loaded art, once per loaded symbol; returns what could not be
 // bound, one line each.

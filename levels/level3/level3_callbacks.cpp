@@ -1,11 +1,11 @@
 // Where Level 3's clips call back: symbol, frame, and what happens there.
 #include <cctype>
-#include <map>
 #include <memory>
 #include <set>
 
 #include "audio/SoundController_Mossbury.h"
 #include "engine/art/art_library.h"
+#include "game/script_bindings.h"
 #include "levels/level3/Step3_Mossbury.h"
 #include "levels/level3/level3_scripts.h"
 
@@ -189,10 +189,10 @@ const std::vector<Level3Script>& level3Scripts() {
 }
 
 std::vector<std::string> bindLevel3Scripts() {
-    // Which loaded definition each script went into: art loaded again is bound again. Two
-    // places that show one animation share its scripts: each is bound once.
-    static std::map<size_t, std::weak_ptr<const engine::ClipDef>> bound;
+    // Two places that show one animation share its scripts: each is bound once.
+    static ScriptBinder binder;
     std::vector<std::string> errors;
+    std::vector<ScriptBinding> bindings;
     std::set<std::pair<const engine::ClipDef*, std::pair<int, size_t>>> once;
     const auto& scripts = level3Scripts();
     for (size_t i = 0; i < scripts.size(); ++i) {
@@ -208,11 +208,9 @@ std::vector<std::string> bindLevel3Scripts() {
         for (size_t j = 0; j < i && kind == i; ++j)
             if (scripts[j].frame == s.frame && symbolAt(scripts[j].clip) == def) kind = j;
         if (!once.insert({def.get(), {frame, kind}}).second) continue;
-        if (bound[i].lock() == def) continue;
         auto run = s.run;
-        std::string e = engine::art().bindScript(def->name, frame, [run](C& c) { run(levelOf(c), c); });
-        if (!e.empty()) errors.push_back(e);
-        else bound[i] = def;
+        bindings.push_back({def->name, "", frame, [run](C& c) { run(levelOf(c), c); }});
     }
+    for (auto& e : binder.bind(bindings)) errors.push_back(e);
     return errors;
 }

@@ -16,12 +16,11 @@ TEST(ScriptBinder, BindsByFrameOrLabelAndOffsetOnceIntoEachLoadedArt) {
     art.loadText(kHop, "hop.json");
     std::vector<int> ran;
     auto note = [&ran](engine::Clip& c) { ran.push_back(c.currentFrame()); };
-    ScriptBinder binder([&] {
-        return std::vector<ScriptBinding>{{"Hop", "", 1, note, "jump"},      // the frame after the label
-                                          {"Pond", "frog", 5, note}};         // an instance's symbol
-    });
-    EXPECT_TRUE(binder.bind().empty());
-    EXPECT_TRUE(binder.bind().empty());  // already in: not bound twice
+    const std::vector<ScriptBinding> list = {{"Hop", "", 1, note, "jump"},  // the frame after the label
+                                             {"Pond", "frog", 5, note}};     // an instance's symbol
+    ScriptBinder binder;
+    EXPECT_TRUE(binder.bind(list).empty());
+    EXPECT_TRUE(binder.bind(list).empty());  // already in: not bound twice
 
     auto hop = art.make("Hop");
     for (int f = 2; f <= 6; ++f) hop->gotoAndStop(f);
@@ -30,7 +29,7 @@ TEST(ScriptBinder, BindsByFrameOrLabelAndOffsetOnceIntoEachLoadedArt) {
     art.clear();
     art.loadText(kHop, "hop.json");
     ran.clear();
-    EXPECT_TRUE(binder.bind().empty());
+    EXPECT_TRUE(binder.bind(list).empty());
     auto fresh = art.make("Hop");
     fresh->gotoAndStop(4);
     EXPECT_EQ(ran, (std::vector<int>{4})) << "art loaded anew is bound anew";
@@ -41,12 +40,10 @@ TEST(ScriptBinder, NamesWhatCannotBeBound) {
     auto& art = engine::art();
     art.clear();
     art.loadText(kHop, "hop.json");
-    ScriptBinder binder([] {
-        auto none = [](engine::Clip&) {};
-        return std::vector<ScriptBinding>{{"Hop", "", 9, none}, {"Hop", "", 0, none, "land"},
-                                          {"Nope", "", 1, none}, {"Pond", "toad", 1, none}};
-    });
-    std::vector<std::string> errors = binder.bind();
+    auto none = [](engine::Clip&) {};
+    ScriptBinder binder;
+    std::vector<std::string> errors = binder.bind({{"Hop", "", 9, none}, {"Hop", "", 0, none, "land"},
+                                                   {"Nope", "", 1, none}, {"Pond", "toad", 1, none}});
     ASSERT_EQ(errors.size(), 4u);
     EXPECT_NE(errors[0].find("no frame 9"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("no label \"land\""), std::string::npos) << errors[1];
