@@ -9,9 +9,6 @@ using C = engine::Clip;
 
 namespace {
 
-constexpr auto effect = playsEffect<L>;
-constexpr auto stops = stopsSound<L>;
-constexpr auto calls = callsBack<L>;
 // The mother falls silent (frame 1 of her talking clip) or talks again (from its frame 3).
 auto momSilent() {
     return [](L& l, C&) { l.clip("mom.innerMom").gotoAndStop(1); };
@@ -24,15 +21,15 @@ auto momTalks() {
 
 const std::vector<LevelScript<L>>& level1Scripts() {
     static const std::vector<LevelScript<L>> scripts = {
-        {"L1Baby1Appear", 17, calls(&L::babyCame)},
-        {"L1Baby1Powder", 35, calls(&L::powderDone)},
-        {"L1Baby1Shoes", 30, calls(&L::shoesDone)},
+        {"L1Baby1Appear", 17, callsBack<L>(&L::babyCame)},
+        {"L1Baby1Powder", 35, callsBack<L>(&L::powderDone)},
+        {"L1Baby1Shoes", 30, callsBack<L>(&L::shoesDone)},
         {"L1Baby1Think", 9, [](L& l, C& c) { l.thinkingPass(c); }},
-        {"L1Baby1Calender", 91, calls(&L::calenderThrown)},
+        {"L1Baby1Calender", 91, callsBack<L>(&L::calenderThrown)},
 
         {"L1CarRide", 21, [](L& l, C& c) { l.carRideLoop(c); }},
-        {"L1CarYes", 6, effect("yes")},
-        {"L1CarYes", 13, calls(&L::yesDone)},
+        {"L1CarYes", 6, playsEffect<L>("yes")},
+        {"L1CarYes", 13, callsBack<L>(&L::yesDone)},
 
         {"L1MomTalk", 2,
          [](L& l, C&) {
@@ -47,32 +44,32 @@ const std::vector<LevelScript<L>>& level1Scripts() {
         {"L1MomText", 42, momTalks()},
         {"L1MomText", 70, momSilent()},
         {"L1MomText", 108, momTalks()},
-        {"L1MomText", 140, calls(&L::momTextDone)},
-        {"L1MomHandUp", 13, calls(&L::startMomBhashan)},
-        {"L1MomHandDown", 13, calls(&L::bhashanDone)},
+        {"L1MomText", 140, callsBack<L>(&L::momTextDone)},
+        {"L1MomHandUp", 13, callsBack<L>(&L::startMomBhashan)},
+        {"L1MomHandDown", 13, callsBack<L>(&L::bhashanDone)},
         {"L1MomLeave", 8, [](L& l, C&) { l.clip("mom").gotoAndStop(1); }},
         {"L1MomEnter", 8, [](L& l, C&) { l.clip("mom").gotoAndStop(4); }},
 
-        {"L1Baby2EatEgg", 7, effect("eat")},
-        {"L1Baby2EatEgg", 25, stops(SC::SOUND_EAT)},
-        {"L1Baby2EatEgg", 39, effect("eat")},
-        {"L1Baby2EatEgg", 54, stops(SC::SOUND_EAT)},
-        {"L1Baby2EatEgg", 55, calls(&L::eggDone)},
-        {"L1AppleDip", 22, calls(&L::appleDipped)},
-        {"L1Baby2EatApple", 10, effect("eat")},
-        {"L1Baby2EatApple", 27, stops(SC::SOUND_EAT)},
-        {"L1Baby2EatApple", 37, effect("eat")},
-        {"L1Baby2EatApple", 55, stops(SC::SOUND_EAT)},
-        {"L1Baby2EatApple", 56, calls(&L::appleDone)},
+        {"L1Baby2EatEgg", 7, playsEffect<L>("eat")},
+        {"L1Baby2EatEgg", 25, stopsSound<L>(SC::SOUND_EAT)},
+        {"L1Baby2EatEgg", 39, playsEffect<L>("eat")},
+        {"L1Baby2EatEgg", 54, stopsSound<L>(SC::SOUND_EAT)},
+        {"L1Baby2EatEgg", 55, callsBack<L>(&L::eggDone)},
+        {"L1AppleDip", 22, callsBack<L>(&L::appleDipped)},
+        {"L1Baby2EatApple", 10, playsEffect<L>("eat")},
+        {"L1Baby2EatApple", 27, stopsSound<L>(SC::SOUND_EAT)},
+        {"L1Baby2EatApple", 37, playsEffect<L>("eat")},
+        {"L1Baby2EatApple", 55, stopsSound<L>(SC::SOUND_EAT)},
+        {"L1Baby2EatApple", 56, callsBack<L>(&L::appleDone)},
 
-        {"L1BottleOpen", 12, calls(&L::lidDone)},
-        {"L1BottleFill", 12, effect("juice")},
-        {"L1BottleFill", 26, stops(SC::SOUND_JUICE)},
-        {"L1BottleFill", 31, calls(&L::bottleFilled)},
-        {"L1BottleClose", 19, calls(&L::bottleReady)},
+        {"L1BottleOpen", 12, callsBack<L>(&L::lidDone)},
+        {"L1BottleFill", 12, playsEffect<L>("juice")},
+        {"L1BottleFill", 26, stopsSound<L>(SC::SOUND_JUICE)},
+        {"L1BottleFill", 31, callsBack<L>(&L::bottleFilled)},
+        {"L1BottleClose", 19, callsBack<L>(&L::bottleReady)},
         {"L1Baby2Milk", 9, [](L& l, C& c) { l.drinkingPass(c); }},
-        {"L1Baby2BottleOff", 5, stops(SC::SOUND_MILK)},
-        {"L1Baby2BottleOff", 15, calls(&L::milkDone)},
+        {"L1Baby2BottleOff", 5, stopsSound<L>(SC::SOUND_MILK)},
+        {"L1Baby2BottleOff", 15, callsBack<L>(&L::milkDone)},
     };
     return scripts;
 }

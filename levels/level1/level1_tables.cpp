@@ -5,15 +5,8 @@
 using SC = SoundController_Mossbury;
 
 LevelParams Step1_Mossbury::values() {
-    LevelParams p;
-    p.level = 1;
-    p.levelTime = 120;
-    p.handFollows = false;
-    p.barStepPeriod = 8;
-    p.barRiseLength = 34;
-    p.barChannels = 1;
-    p.resultInRoot = false;
-    return p;
+    return {.level = 1, .levelTime = 120, .handFollows = false, .barStepPeriod = 8,
+            .barRiseLength = 34, .barChannels = 1, .resultInRoot = false};
 }
 
 namespace {
