@@ -11,6 +11,28 @@ void Level4Test::startLevel4() {
     ASSERT_NE(level4(), nullptr) << "btnStart did not start level 4";
 }
 
+void Level4Test::playDayToLevel4() {
+    startLevel();
+    for (int i = 0; i < 200000 && !level4(); ++i) {
+        auto* c = root->levelContainer();
+        Step_Mossbury* s = c ? c->step : nullptr;
+        if (s && s->autoplayStep()) {
+            tick();
+            continue;
+        }
+        if (s) {
+            engine::DisplayObject* next = s->find("levelUp.scoreBox.btnNext");
+            if (!next) next = s->find("btnNext");
+            if (next && next->onStage()) press(next == s->find("btnNext") ? "btnNext" : "levelUp.scoreBox.btnNext");
+        } else if (root->shownScreen() == "tutorial") {
+            tick(30);
+            press("btnStart");
+        }
+        tick();
+    }
+    ASSERT_NE(level4(), nullptr) << "the day did not reach the play room";
+}
+
 Step4_Mossbury* Level4Test::level4() const {
     auto* c = root ? root->levelContainer() : nullptr;
     return c ? dynamic_cast<Step4_Mossbury*>(c->step) : nullptr;

@@ -10,6 +10,9 @@
 class Level4Test : public Level1Test {
 public:
     void startLevel4();                 // from the menu through level 4's tutorial page
+    // The day from the menu up to the play room: each level before it played by its bot
+    // and left by its pop-up's Next, or a friendly page by its own Next.
+    void playDayToLevel4();
     Step4_Mossbury* level4() const;     // null when no level 4 is shown
 
     // The bot plays until `done` holds (true), or for `max` ticks (false).

@@ -5,6 +5,7 @@
 
 #include "engine/art/art_library.h"
 #include "engine/platform/random.h"
+#include "levels/framework/LevelTiming.h"
 #include "levels/level4/level4_scripts.h"
 #include "tests/game/level4_fixture.h"
 
@@ -68,6 +69,22 @@ TEST_P(Level4PlayThrough, ReachesThePopUpWithTheLevelFigures) {
 INSTANTIATE_TEST_SUITE_P(BothRideOrders, Level4PlayThrough, ::testing::ValuesIn(kOrders));
 
 }  // namespace
+
+// With the running clock, the play room left idle half-way is lost when its time runs out:
+// the lose screen shows the day's totals so far, the play room's without a bonus.
+TEST_F(Level4Test, LostHalfWayShowsTheTotalsSoFar) {
+    engine::seedRandom(1);
+    playDayToLevel4();
+    LevelTiming::timed = true;
+    ASSERT_TRUE(play4Until([&] { return level4()->chapter == 3; }));
+    const int score = level4()->gameScore;
+    for (int i = 0; i < 240 * 24 && root->shownScreen() != "lose"; ++i) tick();
+    ASSERT_EQ(root->shownScreen(), "lose");
+    EXPECT_EQ(Mossbury::totalScore4, score) << "a lost level has no bonus";
+    EXPECT_GT(Mossbury::totalScore1, 0) << "the morning was played";
+    const double sum = Mossbury::totalScore1 + Mossbury::totalScore2 + Mossbury::totalScore3 + Mossbury::totalScore4;
+    EXPECT_EQ(textOf("finalScore"), std::to_string(int(sum)));
+}
 
 // The clips call back from frames the art must have: a renamed symbol or a shortened clip
 // would leave the story waiting forever.
