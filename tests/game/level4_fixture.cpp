@@ -21,9 +21,9 @@ void Level4Test::playDayToLevel4() {
             continue;
         }
         if (s) {
-            engine::DisplayObject* next = s->find("levelUp.scoreBox.btnNext");
-            if (!next) next = s->find("btnNext");
-            if (next && next->onStage()) press(next == s->find("btnNext") ? "btnNext" : "levelUp.scoreBox.btnNext");
+            // A level's pop-up, or the friendly page of a level to come.
+            const char* next = s->find("levelUp.scoreBox.btnNext") ? "levelUp.scoreBox.btnNext" : "btnNext";
+            if (engine::DisplayObject* o = s->find(next); o && o->onStage()) press(next);
         } else if (root->shownScreen() == "tutorial") {
             tick(30);
             press("btnStart");
