@@ -104,7 +104,10 @@ bool Level_Mossbury::botPoint(const std::string& path, engine::Point& at) {
             }
         return false;
     };
-    return firstWhere([&](engine::Point p) { return s->pick(p.x, p.y) == &o; }) ||
+    // A pick walks the whole stage: it is tried only where it could reach the object, on
+    // its shape, and not at all for an object that takes no presses.
+    auto reaches = [&](engine::Point p) { return o.hitTestPoint(p.x, p.y, true) && s->pick(p.x, p.y) == &o; };
+    return (o.mouseEnabled && firstWhere(reaches)) ||
            firstWhere([&](engine::Point p) { return o.hitTestPoint(p.x, p.y, true); });
 }
 
