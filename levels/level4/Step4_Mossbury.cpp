@@ -13,12 +13,6 @@ using L = Step4_Mossbury;
 
 namespace {
 
-const std::string& boundScene() {
-    static const std::string scene = "Step4_Mossbury";
-    bindLevel4Scripts();
-    return scene;
-}
-
 bool hasPart(const std::string& label, const char* part) { return label.find(part) != std::string::npos; }
 
 }  // namespace
@@ -102,7 +96,7 @@ void Step4_Mossbury::fillRows() {
     };
 }
 
-Step4_Mossbury::Step4_Mossbury() : Level_Mossbury(boundScene(), values()) {
+Step4_Mossbury::Step4_Mossbury() : Level_Mossbury(withScripts("Step4_Mossbury", bindLevel4Scripts), values()) {
     fillTables();
     fillRows();
     exposeLevelFields();
