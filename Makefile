@@ -3,7 +3,7 @@ PRESET ?= dev
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-asan bench fuzz clean
+.PHONY: deps configure build run test test-asan bench fuzz clean install package
 
 deps:
 	@tools/install-deps
@@ -33,6 +33,16 @@ fuzz: deps
 
 clean:
 	rm -rf build
+
+# Install the release build under PREFIX (DESTDIR is honoured), and the Debian package.
+PREFIX ?= /usr/local
+install:
+	@$(MAKE) --no-print-directory build PRESET=release
+	@cmake --install build/release --prefix "$(PREFIX)"
+
+package:
+	@$(MAKE) --no-print-directory build PRESET=package
+	@cd build/package && cpack -G DEB >/dev/null && ls "$$PWD"/mossbury_*.deb
 
 # The browser build (build/web) and its test in Debian's chromium (build/web-test).
 .PHONY: web web-test

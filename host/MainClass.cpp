@@ -8,6 +8,7 @@
 #include "engine/display/stage.h"
 #include "engine/display/text.h"
 #include "engine/platform/module_loader.h"
+#include "host/install_layout.h"
 
 using engine::EventType;
 
@@ -29,7 +30,7 @@ std::string MainClass::defaultModulePath() {
     fs::path beside = fs::path(engine::executableDir()) / file;
     std::error_code ec;
     if (fs::exists(beside, ec)) return beside.string();
-    fs::path installed = fs::path(engine::executableDir()) / ".." / "lib" / file;
+    fs::path installed = fs::path(installedModuleDir()) / file;
     if (fs::exists(installed, ec)) return installed.string();
     return beside.string();
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/art/art_library.h"
+#include "engine/render/fonts.h"
 #include "host/asset_root.h"
 
 namespace {
@@ -17,6 +18,10 @@ const char* const kGameArtFiles[] = {
 }  // namespace
 
 bool loadGameArt(std::string& error) {
+    // An install ships the game's typeface; a build uses the system's copy of it.
+    const std::string fonts = assetRoot() + "/fonts";
+    std::error_code ec;
+    if (std::filesystem::is_directory(fonts, ec)) engine::addFontFolder(fonts);
     const std::string dir = assetRoot() + "/art";
     for (const char* file : kGameArtFiles) {
         std::error_code ec;

@@ -10,12 +10,13 @@
 
 namespace {
 
-const char* kUsage = "usage: mossbury [--timed] [--start] [--frames N]\n";
+const char* kUsage = "usage: mossbury [--fullscreen] [--timed] [--start] [--frames N]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bool timed = false;
+    bool fullScreen = false;
     // For checks and measurements: load the game without waiting for the start button, and
     // stop after N presented frames.
     bool startAtOnce = false;
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--timed") == 0) {
             timed = true;
+        } else if (std::strcmp(argv[i], "--fullscreen") == 0) {
+            fullScreen = true;
         } else if (std::strcmp(argv[i], "--start") == 0) {
             startAtOnce = true;
         } else if (std::strcmp(argv[i], "--frames") == 0) {
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
     }
     engine::SdlAppOptions opts;
     opts.maxFrames = frames;
+    opts.fullScreen = fullScreen;
     return engine::runSdlApp(opts, [timed, startAtOnce](engine::Stage& stage) {
         auto made = std::make_unique<MainClass>();
         if (timed) made->configureModule("timed", "1");

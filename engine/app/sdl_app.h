@@ -13,6 +13,7 @@ struct SdlAppOptions {
     std::string title = "Mossbury";
     int tickRate = 24;
     int windowWidth = 800, windowHeight = 480;
+    bool fullScreen = false;           // open full screen (F11 still switches)
     int maxFrames = 0;                 // stop after this many presented frames (tests); 0 = run
     std::string screenshotPath;        // with maxFrames: write the last frame as PNG
 };

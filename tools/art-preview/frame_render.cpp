@@ -31,6 +31,7 @@ void walk(const std::string& symbol, const std::vector<int>& frames, F at) {
 }
 
 void fillBackground(engine::Image& img, const std::string& bg, double scale) {
+    if (bg == "none") return;  // transparent, for icons
     if (bg != "checker") {
         unsigned v = 0xFFFFFF;
         if (bg.size() == 7 && bg[0] == '#') v = unsigned(std::stoul(bg.substr(1), nullptr, 16));

@@ -8,7 +8,7 @@ namespace preview {
 
 const char* const kUsage =
     "usage: art-preview --art FILE|FOLDER [--art ...] --symbol NAME --out PREFIX\n"
-    "                   [--frames all|1,5,10|1-12] [--scale S] [--stage] [--bg checker|#RRGGBB]\n"
+    "                   [--frames all|1,5,10|1-12] [--scale S] [--stage] [--bg checker|none|#RRGGBB]\n"
     "                   [--no-sheet]\n"
     "Writes PREFIX-NNNN.png for each frame and PREFIX-sheet.png with all of them.\n"
     "Load the palette first: --art art/palette.json --art art/level1.json\n";
@@ -39,10 +39,11 @@ std::string parseOptions(int argc, char** argv, Options& o) {
         } else if (a == "--stage") {
             o.stageView = true;
         } else if (a == "--bg") {
-            if (!value(o.background)) return "--bg needs checker or #RRGGBB";
+            if (!value(o.background)) return "--bg needs checker, none or #RRGGBB";
             bool hex = o.background.size() == 7 && o.background[0] == '#' &&
                        o.background.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-            if (o.background != "checker" && !hex) return "--bg must be checker or #RRGGBB";
+            if (o.background != "checker" && o.background != "none" && !hex)
+                return "--bg must be checker, none or #RRGGBB";
         } else if (a == "--no-sheet") {
             o.sheet = false;
         } else if (a == "--help" || a == "-h") {
