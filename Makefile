@@ -44,6 +44,10 @@ package:
 	@$(MAKE) --no-print-directory build PRESET=package
 	@cd build/package && cpack -G DEB >/dev/null && ls "$$PWD"/mossbury_*.deb
 
+.PHONY: install-test
+install-test:
+	@tests/install/run
+
 # The browser build (build/web) and its test in Debian's chromium (build/web-test).
 .PHONY: web web-test
 web:
