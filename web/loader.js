@@ -22,6 +22,18 @@
     return;
   }
 
+  // The offline copy (sw.js), made a few seconds after the page has loaded, so that neither
+  // the first picture nor the first sounds wait for its download.
+  if (program === 'game' && navigator.serviceWorker) {
+    window.addEventListener('load', function () {
+      setTimeout(function () {
+        navigator.serviceWorker.register('sw.js').catch(function (e) {
+          console.warn('mossbury: no offline copy: ' + (e && e.message ? e.message : e));
+        });
+      }, 3000);
+    });
+  }
+
   // A fetch that fails names its file.
   function get(path) {
     return fetch(path).catch(function (e) {

@@ -7,11 +7,13 @@ import { chromium } from 'playwright-core';
 
 const TYPES = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.json': 'application/json',
-  '.wasm': 'application/wasm', '.ogg': 'audio/ogg', '.otf': 'font/otf',
+  '.wasm': 'application/wasm', '.ogg': 'audio/ogg', '.otf': 'font/otf', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `root`; resolves to the base address.
-export async function serve(root) {
+// Serves `root` (on `port`, or any free one); resolves to the base address. `close` also
+// drops the connections kept alive, so a closed server is really gone.
+export async function serve(root, port = 0) {
   const server = createServer(async (req, res) => {
     let path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
     if (path === '/') path = '/index.html';
@@ -24,8 +26,12 @@ export async function serve(root) {
       res.writeHead(404).end();
     }
   });
-  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-  return { base: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+  await new Promise((ok) => server.listen(port, '127.0.0.1', ok));
+  const at = server.address().port;
+  return {
+    base: `http://127.0.0.1:${at}`, port: at,
+    close: () => new Promise((ok) => { server.close(ok); server.closeAllConnections(); }),
+  };
 }
 
 // Headless, from PATH; the sandbox is only given up when running as root (it refuses then).
@@ -35,4 +41,13 @@ export function launch() {
     headless: true,
     args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
   });
+}
+
+// The privacy promise: every request a context makes (its pages and their workers) stays on
+// the page's own origin. Returns the list of those that did not.
+export function watchOrigin(context, base) {
+  const foreign = [];
+  const own = (url) => url.startsWith(base + '/') || url === base || /^(data|blob):/.test(url);
+  context.on('request', (r) => { if (!own(r.url())) foreign.push(r.url()); });
+  return foreign;
 }

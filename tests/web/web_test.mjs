@@ -5,7 +5,8 @@
 // Usage: node web_test.mjs SITE_DIR OUT_DIR [DESKTOP_DEMO_PNG]
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { launch, serve } from './serve.mjs';
+import { launch, serve, watchOrigin } from './serve.mjs';
+import { check, firstFrame, state, tally, tapNamed, until } from './checks.mjs';
 
 const [site, outDir, desktopDemo] = process.argv.slice(2);
 if (!site || !outDir) {
@@ -13,20 +14,15 @@ if (!site || !outDir) {
   process.exit(2);
 }
 
-let failures = 0;
-function check(ok, what) {
-  console.log((ok ? 'ok   ' : 'FAIL ') + what);
-  if (!ok) failures++;
-  return ok;
-}
-
 const server = await serve(site);
 const base = server.base;
 const browser = await launch();
+const foreign = [];
+const watched = (context) => { const list = watchOrigin(context, base); foreign.push(list); return context; };
 
 // A landscape tablet: the page is not 800 x 480, so the stretch to the page is exercised.
 async function openPage(path, viewport = { width: 1000, height: 600 }) {
-  const context = await browser.newContext({ viewport, hasTouch: true });
+  const context = watched(await browser.newContext({ viewport, hasTouch: true }));
   const page = await context.newPage();
   // Full screen and the orientation lock, recorded (headless has neither to give).
   await page.addInitScript(() => {
@@ -39,25 +35,9 @@ async function openPage(path, viewport = { width: 1000, height: 600 }) {
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.goto(base + path);
-  await page.waitForFunction(() => window.mossbury && window.mossbury.firstFrameMs > 0, null, { timeout: 15000 });
+  await firstFrame(page);
   return { page, errors, context };
 }
-
-// Stage point -> page point, through the canvas's place on the page.
-async function tapStage(page, p) {
-  const box = await page.locator('#stage').boundingBox();
-  await page.touchscreen.tap(box.x + (p.x / 800) * box.width, box.y + (p.y / 480) * box.height);
-}
-
-async function tapNamed(page, path) {
-  const p = await page.waitForFunction((n) => window.mossbury.locate(n), path, { timeout: 15000 })
-    .then((h) => h.jsonValue());
-  await tapStage(page, p);
-}
-
-const state = (page) => page.evaluate(() => window.mossbury.state());
-const until = (page, fn, arg, what) =>
-  page.waitForFunction(fn, arg, { timeout: 20000 }).then(() => check(true, what), () => check(false, what));
 
 // Share of canvas pixels that are not white, and how many distinct colours (coarse).
 const inkOf = (page) => page.evaluate(() => {
@@ -123,7 +103,7 @@ if (desktopDemo) {
 
 // --- a broken art file is named on the page and in the console
 {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 600 } });
+  const context = watched(await browser.newContext({ viewport: { width: 1000, height: 600 } }));
   const page = await context.newPage();
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
@@ -233,7 +213,9 @@ if (desktopDemo) {
   await context.close();
 }
 
+const away = foreign.flat();
+check(away.length === 0, 'no request leaves the page\'s own origin' + (away.length ? ': ' + away.join(' ') : ''));
 await browser.close();
 server.close();
-console.log(failures ? `${failures} check(s) failed` : 'web test: all checks passed');
-process.exit(failures ? 1 : 0);
+console.log(tally.failures ? `${tally.failures} check(s) failed` : 'web test: all checks passed');
+process.exit(tally.failures ? 1 : 0);
