@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace play {
@@ -59,6 +60,23 @@ bool checkPath(const std::string& t, std::string& error) {
     return true;
 }
 
+// A number written plainly: an optional minus, digits, at most one point (no exponent, sign,
+// space or name). Returns where it ends, or null. (Not from_chars: the browser build's library
+// has no floating-point from_chars.)
+const char* fixedNumber(const char* s, const char* end, double& v) {
+    const char* p = s;
+    if (p < end && *p == '-') ++p;
+    bool digits = false, point = false;
+    for (; p < end; ++p) {
+        if (*p >= '0' && *p <= '9') digits = true;
+        else if (*p == '.' && !point) point = true;
+        else break;
+    }
+    if (!digits) return nullptr;
+    v = std::strtod(std::string(s, p).c_str(), nullptr);
+    return p;
+}
+
 }  // namespace
 
 std::string excerpt(const std::string& text) {
@@ -83,8 +101,8 @@ bool parsePoint(const std::string& text, engine::Point& p, std::string& error) {
     const char* end = text.data() + text.size();
     double v[2];
     for (int k = 0; k < 2; ++k) {
-        auto [next, ec] = std::from_chars(s, end, v[k], std::chars_format::fixed);
-        bool ok = ec == std::errc() && std::isfinite(v[k]) && std::abs(v[k]) <= kMaxCoordinate &&
+        const char* next = fixedNumber(s, end, v[k]);
+        bool ok = next && std::isfinite(v[k]) && std::abs(v[k]) <= kMaxCoordinate &&
                   (k == 0 ? next < end && *next == ',' : next == end);
         if (!ok) {
             error = "bad point \"" + excerpt(text) + "\" (want @X,Y)";
