@@ -1,5 +1,8 @@
 // The whole meal, played by the bot from the tutorial page to the level-up pop-up; then Next
 // leads on to level 4's tutorial page.
+#include <map>
+#include <set>
+
 #include "engine/art/art_library.h"
 #include "engine/platform/random.h"
 #include "levels/level3/level3_scripts.h"
@@ -51,6 +54,29 @@ TEST_P(Level3PlayThrough, ReachesThePopUpWithTheLevelFigures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Level3PlayThrough, ::testing::Values(1, 2));
+
+// Tilly answers "ok" and "yes" aloud and says her other lines in her bubble only; Wren calls
+// out one line and types none of them aloud.
+TEST_F(Level3Test, LinesSoundOnlyWhereTheyAreAnswersOrACallOut) {
+    startLevel3();
+    std::map<std::string, std::set<std::string>> heard;  // line -> sounds that began on it
+    const std::pair<int, const char*> watched[] = {
+        {SC::SOUND_OK, "ok"}, {SC::SOUND_YES, "yes"}, {SC::SOUND_SHOUT, "shout"}, {SC::SOUND_TYPE, "type"}};
+    std::map<int, bool> was;
+    ASSERT_TRUE(play3Until([&] {
+        std::string line = clip("bubble3").currentFrame() > 1 ? label("bubble3.hint")
+                           : clip("bubble2").currentFrame() > 1 ? label("bubble2.hint") : "";
+        for (auto [sound, name] : watched) {
+            bool now = sounding(sound);
+            if (now && !was[sound]) heard[line].insert(name);
+            was[sound] = now;
+        }
+        return level3()->levelPop;
+    }));
+    const std::map<std::string, std::set<std::string>> expected = {
+        {"d3", {"ok"}}, {"d4", {"yes"}}, {"d5", {"yes"}}, {"fr_wellDone", {"shout"}}};
+    EXPECT_EQ(heard, expected);
+}
 
 }  // namespace
 
