@@ -8,18 +8,13 @@ using SC = SoundController_Mossbury;
 
 namespace {
 
-const std::string& boundScene() {
-    static const std::string scene = "Step3_Mossbury";
-    bindLevel3Scripts();
-    return scene;
-}
-
 constexpr int kWish = 0;  // Tilly's bubble
 constexpr int kTask = 1;  // Wren's bubble
 
 }  // namespace
 
-Step3_Mossbury::Step3_Mossbury() : Level_Mossbury(boundScene(), values()) {
+// The clips' scripts are bound on each construction: art loaded again is bound again.
+Step3_Mossbury::Step3_Mossbury() : Level_Mossbury(withScripts("Step3_Mossbury", bindLevel3Scripts), values()) {
     fillTables();
     fillRows();
     addInvariants();
