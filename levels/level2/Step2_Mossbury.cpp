@@ -102,8 +102,7 @@ void Step2_Mossbury::actHint() {
     } else if (nextAction == "wantGreen") {
         say("fr_manner", "d1");
     }
-    for (const Hint& h : kHints)
-        if (h.channel == kTilly && nextAction == h.wish) hint(carrying(h.dbl) ? h.carried : h.waiting);
+    hintForWish(kTilly);
 }
 
 void Step2_Mossbury::actHint1() {
@@ -112,7 +111,7 @@ void Step2_Mossbury::actHint1() {
 
 void Step2_Mossbury::actHint2() {
     if (nextAction2 == "wantCycle") hint(8);
-    else if (nextAction2 == "wantColor" && !carrying("Dcolor")) hint(16);
+    hintForWish(kBoy);
 }
 
 void Step2_Mossbury::actHint3() {
@@ -122,8 +121,12 @@ void Step2_Mossbury::actHint3() {
     }
     if ((nextAction3 == "wantBasket" || nextAction3 == "wantBasket1") && carrying("Dbasket"))
         sensitive("hitPlace", true);
+    hintForWish(kLesson);
+}
+
+void Step2_Mossbury::hintForWish(int channel) {
     for (const Hint& h : kHints) {
-        if (h.channel != kLesson || nextAction3 != h.wish) continue;
+        if (h.channel != channel || wishOf(channel) != h.wish) continue;
         int frame = carrying(h.dbl) ? h.carried : h.waiting;
         if (frame) hint(frame);
     }

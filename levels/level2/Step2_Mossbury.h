@@ -174,6 +174,7 @@ private:
     // A child's bubble follows her (mirrored bubbles point the other way).
     void placeBubble(int channel, double x, double y, bool mirrored);
     void keepWishPicturesReadable();
+    void hintForWish(int channel);  // the hint rows' frame for the channel's wish
     void startWaiting(int who);
     void endWaiting(int who);
     void stopLoops(int who);  // a lifted child's sob, watch and tense sounds

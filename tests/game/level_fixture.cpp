@@ -1,0 +1,135 @@
+#include "tests/game/level_fixture.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/art/art_library.h"
+#include "engine/display/stage.h"
+#include "engine/display/text.h"
+#include "game/Container_Mossbury.h"
+#include "game/script_bindings.h"
+#include "levels/framework/LevelTiming.h"
+
+void LevelFixture::SetUp() {
+    Mossbury::resetSharedState();
+    LevelTiming::timed = false;
+    auto& art = engine::art();
+    // Other suites of this binary load their own small art; the levels need the shipped one.
+    if (!art.has("Step1_Mossbury") || !art.has("Step2_Mossbury") || !art.has("Welcome_Mossbury")) {
+        art.clear();
+        ASSERT_NO_THROW(art.loadFolder(MOSSBURY_SOURCE_DIR "/art"));
+    }
+    for (const auto& e : bindGameScripts()) ADD_FAILURE() << e;
+    root = app.stage().add(std::make_unique<Mossbury>());
+    root->Main();
+    tick();
+}
+
+void LevelFixture::TearDown() {
+    app.stage().detachFromPointer();
+    if (root) app.stage().dropChild(root);
+    engine::freeDroppedObjects();
+    Mossbury::resetSharedState();
+}
+
+void LevelFixture::startLevel(int currentLevel) {
+    Mossbury::currentLevel = currentLevel;
+    press("BtnPlay");
+    for (int i = 0; i < 200 && root->shownScreen() != "tutorial"; ++i) tick();
+    ASSERT_EQ(root->shownScreen(), "tutorial");
+    tick(30);
+    press("btnStart");
+    for (int i = 0; i < 200 && !shownLevel(); ++i) tick();
+    ASSERT_NE(shownLevel(), nullptr) << "btnStart did not start level " << currentLevel;
+}
+
+Level_Mossbury* LevelFixture::shownLevel() const {
+    auto* c = root ? root->levelContainer() : nullptr;
+    return c ? dynamic_cast<Level_Mossbury*>(c->step) : nullptr;
+}
+
+bool LevelFixture::playUntil(const std::function<bool()>& done, int max) {
+    for (int i = 0; i < max; ++i) {
+        if (done()) return true;
+        // Once the bot has nothing more to do, time alone goes on (the pop-up's entrance).
+        if (shownLevel()) shownLevel()->autoplayStep();
+        tick();
+    }
+    return done();
+}
+
+namespace {
+
+engine::DisplayObject* shown(Mossbury* root, Level_Mossbury* level, const std::string& path) {
+    if (level)
+        if (auto* o = level->find(path)) return o;
+    for (int i = root->numChildren() - 1; i >= 0; --i) {
+        auto* c = root->childAt(i)->asContainer();
+        if (!c) continue;
+        if (auto* o = c->find(path)) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A point where a press reaches the object itself, nearest its centre; else any point on
+// its shape (drop targets that take no presses are hit-tested, not picked).
+bool LevelFixture::pointOn(const std::string& path, double& x, double& y) {
+    engine::DisplayObject* o = shown(root, shownLevel(), path);
+    if (!o) return false;
+    engine::Rect b = o->boundsIn(nullptr);
+    double bestDist = 1e9;
+    bool found = false;
+    for (int pass = 0; pass < 2 && !found; ++pass)
+        for (int i = 0; i <= 12; ++i)
+            for (int j = 0; j <= 12; ++j) {
+                double px = b.x + b.w * i / 12, py = b.y + b.h * j / 12;
+                double d = std::hypot(px - b.x - b.w / 2, py - b.y - b.h / 2);
+                bool on = pass == 0 ? app.stage().pick(px, py) == o : o->hitTestPoint(px, py, true);
+                if (on && d < bestDist) x = px, y = py, bestDist = d, found = true;
+            }
+    return found;
+}
+
+void LevelFixture::press(const std::string& path) {
+    double x = 0, y = 0;
+    if (path[0] == '@') std::sscanf(path.c_str(), "@%lf,%lf", &x, &y);
+    else ASSERT_TRUE(pointOn(path, x, y)) << "nothing shown at " << path;
+    pressAt(x, y);
+}
+
+void LevelFixture::pressAt(double x, double y) {
+    app.stage().pointerMove(x, y);
+    app.stage().pointerDown(x, y);
+    app.stage().pointerUp(x, y);
+}
+
+void LevelFixture::moveOver(const std::string& path) {
+    double x = 0, y = 0;
+    ASSERT_TRUE(pointOn(path, x, y)) << "nothing shown at " << path;
+    app.stage().pointerMove(x, y);
+}
+
+engine::Clip& LevelFixture::clip(const std::string& path) {
+    engine::DisplayObject* o = root ? shown(root, shownLevel(), path) : nullptr;
+    if (!o || !o->asClip()) {
+        ADD_FAILURE() << "no clip " << path;
+        static engine::Clip none;
+        return none;
+    }
+    return *o->asClip();
+}
+
+std::string LevelFixture::textOf(const std::string& path) {
+    auto* t = dynamic_cast<engine::Text*>(root ? shown(root, shownLevel(), path) : nullptr);
+    return t ? t->text() : "<no text " + path + ">";
+}
+
+std::string LevelFixture::field(const std::string& name) {
+    std::string v = "<no field " + name + ">";
+    if (auto* l = shownLevel()) l->probeField(name, v);
+    return v;
+}
+
+bool LevelFixture::sounding(int sound) { return Mossbury::soundController->sound(sound)->sounding(); }
