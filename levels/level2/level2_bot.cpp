@@ -24,6 +24,8 @@ bool Step2_Mossbury::botStep() {
                     botPressOn(d.target);
                     return true;
                 }
+        // Nothing wants what is carried (a stray hand picked it): back where it came from.
+        if (targetObject) botPressOn(targetObject->name);
         return true;
     }
 
