@@ -82,9 +82,12 @@ public:
     bool baloonFlag = false;
     bool isBlackDone = false;
 
-    // For the clips' scripts.
+    // For the clips' scripts, the rows' gates and the tests.
     using Level_Mossbury::clip;
     using Level_Mossbury::stopSound;
+    using Level_Mossbury::carrying;
+    using Level_Mossbury::carryingAny;
+    using Level_Mossbury::hintFrame;
 
     // The acts, by chapter (the press tables of Step2_Mossbury.cpp name them).
     void dropOnTeddy();    // A1
