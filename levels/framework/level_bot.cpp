@@ -46,8 +46,9 @@ Level_Mossbury::BotPlan Level_Mossbury::botPlan(int channel) {
         // child has not reached); the next row, or a pick, may be.
         if (!forWish(row) || (row.gate && !row.gate())) continue;
         plan.press = row.target;
+        // Taps wait for `canPick` only where the press does (Level 1); elsewhere a tap is no pick.
         plan.ready = (row.hand ? hintFrame() == row.hand : true) &&
-                     (!row.canAct || bubbleAtCanAct(channel)) && canPick;
+                     (!row.canAct || bubbleAtCanAct(channel)) && (canPick || !params.picksNeedCanPick);
         return plan;
     }
     for (const auto* rows : {&targetDrops, &characterDrops})

@@ -14,10 +14,13 @@
 
 class Step2_Mossbury : public Level_Mossbury {
 public:
+    // Wish channels and characters: Tilly, the girl, the boy; the fourth channel is the lesson.
+    enum { kTilly = 0, kGirl = 1, kBoy = 2, kLesson = 3 };
+
     Step2_Mossbury();
 
-    void init() override;
     void onEnter(engine::Event& e) override;
+    void BabyReaction() override;
 
     void setScreen();
 
@@ -27,14 +30,6 @@ public:
     void actHint2();
     void actHint3();
     void myBubble(const std::string& wish);
-
-    // Drops of a carried child, and drops of props on a child at the table.
-    void checkBabyAct();
-    void checkGirlAct();
-    void checkBoyAct();
-    void onBabyClick();
-    void onGirlClick();
-    void onBoyClick();
 
     // Wren's question before a vegetable (lesson bubble) or a colour (Tilly's bubble).
     void wrenAsk();
@@ -78,6 +73,7 @@ public:
     bool can1 = false, can2 = false, can3 = false, can4 = false, can5 = false;
     bool isPray = false, isPray1 = false, isShow = false;
     int talkCnt = 0;
+    std::string nextAction4;  // "startPrayer" once the prayer may begin; no bubble
     std::string animToPlay;
     bool baloonFlag = false;
     bool isBlackDone = false;
@@ -88,6 +84,9 @@ public:
     using Level_Mossbury::carrying;
     using Level_Mossbury::carryingAny;
     using Level_Mossbury::hintFrame;
+    using Level_Mossbury::wishOf;
+    using Level_Mossbury::waiting;
+    using Level_Mossbury::celebration;
 
     // The acts, by chapter (the press tables of Step2_Mossbury.cpp name them).
     void dropOnTeddy();    // A1
@@ -140,24 +139,18 @@ public:
     // One of Wren's lines: its frame in her speech bubble and its text child.
     void say(const std::string& line, const std::string& textChild);
 
-    // A drop's conditions: this double carried, the wish on its channel (its bubble on
-    // "canAct" if asked), and the press on the target's shape.
-    bool dropReady(const char* dbl, int channel, const char* wish, const char* target, bool canAct);
-
 protected:
-    void checkDrops() override;
-    void checkCharacterDrops() override;
-    void checkTaps() override;
     void actProp() override;
     void restoreHint() override;
     void storyTimers() override;
     void missReaction() override;
-    void BabyReaction() override;
-    bool botStep() override;
+    bool botHook(const BotPlan& plan) override;
 
 private:
     static LevelParams values();
     void fillTables();
+    void fillRows();
+    void addInvariants();
     void exposeLevelFields();
     void fillWrenScript();
 
@@ -177,13 +170,10 @@ private:
     // A child's bubble follows her (mirrored bubbles point the other way).
     void placeBubble(int channel, double x, double y, bool mirrored);
     void keepWishPicturesReadable();
-    void hintForWish(int channel);  // the hint rows' frame for the channel's wish
+    bool* doorFlag(int who);
     void startWaiting(int who);
     void endWaiting(int who);
     void stopLoops(int who);  // a lifted child's sob, watch and tense sounds
 
-    // level2_bot.cpp
-    bool botPressOn(const std::string& path);
-    bool botMoveOver(const std::string& path);
-    int botStroke_ = 0;
+    int botStroke_ = 0;  // level2_bot.cpp
 };

@@ -39,7 +39,7 @@ void Step2_Mossbury::yellowDone() {
     obj("basket1").visible = true;
     clip("basket1").nextFrame();
     obj("yellow").visible = true;
-    isHappy = true;
+    celebration(0).on = true;
 }
 
 void Step2_Mossbury::yellowLaughEnded() {

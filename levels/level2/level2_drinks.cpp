@@ -6,7 +6,7 @@
 void Step2_Mossbury::giveJuice() {
     removeDragObject();
     clip("baby1").gotoAndStop("juiceAnim");
-    nextAction.clear();
+    wishOf(kTilly).clear();
     hideBubble(0);
     startWaiting(0);
     endWaiting(1);
@@ -37,7 +37,7 @@ void Step2_Mossbury::giveBoyPaper() {
 void Step2_Mossbury::giveColours() {
     removeDragObject();
     clip("boy1").gotoAndStop("drawingAnim");
-    nextAction2.clear();
+    wishOf(kBoy).clear();
     hideBubble(2);
     startWaiting(2);
     obj("juice").visible = true;

@@ -11,12 +11,12 @@ void Step2_Mossbury::giveBlack() {
 }
 
 void Step2_Mossbury::blackDone() {
-    isWaiting = true;
+    waiting(kTilly) = true;
     clip("baby1").gotoAndStop("clap");
     playEffects("clap");
     obj("basket1").visible = true;
     clip("basket1").nextFrame();
-    isHappy1 = true;
+    celebration(1).on = true;
     clip("box1").gotoAndStop(1);
     obj("black").visible = true;
 }
@@ -36,7 +36,7 @@ void Step2_Mossbury::poemOn() {
     playEffects("switch");
     playEffects("poem");
     loopCnt = 0;
-    isWaiting = isWaiting1 = true;
+    waiting(kTilly) = waiting(kGirl) = true;
     isPray1 = true;
     for (const char* child : {"baby1", "boy1", "girl1"}) clip(child).gotoAndStop("poemAnim");
     updateScoreBar();
@@ -62,5 +62,5 @@ void Step2_Mossbury::endOfLevel() {
     playEffects("stopLaugh");
     stopSound(SoundController_Mossbury::SOUND_CLAP);
     endWithLevelUp();
-    waitingTime = 0;
+    waitTime(kTilly) = 0;
 }

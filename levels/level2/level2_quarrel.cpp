@@ -23,7 +23,7 @@ void Step2_Mossbury::boyBesideTilly() {
     for (const char* piece : {"green", "yellow", "black", "brown", "box1"}) obj(piece).visible = false;
     clip("baby1").gotoAndStop("brownBoy");
     canPick = false;
-    isWaiting2 = true;
+    waiting(kBoy) = true;
     updateScoreBar();
 }
 
@@ -31,7 +31,7 @@ void Step2_Mossbury::colorPicked() {
     clip("baby1").gotoAndStop("boyPick");
     sensitive("hitFreind", true);
     canPick = true;
-    nextAction2 = "pickMe";
+    wishOf(kBoy) = "pickMe";
     obj("green").visible = false;
     hint(7);
 }
@@ -101,9 +101,9 @@ void Step2_Mossbury::giveBaloon() {
     removeDragObject();
     clip("baby1").gotoAndStop("baloonAnim");
     hideBubble(0);
-    waitingTime = 0;
+    waitTime(kTilly) = 0;
     loopCnt = 0;
-    isWaiting = true;
+    waiting(kTilly) = true;
     updateScoreBar();
 }
 

@@ -76,7 +76,7 @@ void Step2_Mossbury::seatTilly() {
     clip("baby1").gotoAndStop("normal");
     hint(1);
     for (int who : {0, 1, 2}) waitTime(who) = 0;
-    isWaiting = true;
+    waiting(kTilly) = true;
     hPos3 = true;
     placeBubble(0, 593.2, 72, true);
     loopCnt = 0;
@@ -102,8 +102,8 @@ void Step2_Mossbury::prayerClapEnded() {
     for (const char* child : {"baby1", "girl1", "boy1"}) clip(child).gotoAndStop("normal");
     clip("wren1").gotoAndStop("down");
     announce("wantJuice");
-    isWaiting = false;
+    waiting(kTilly) = false;
     flag = false;
-    isWaiting1 = isWaiting2 = true;
+    waiting(kGirl) = waiting(kBoy) = true;
     for (int who : {0, 1, 2}) waitTime(who) = 0;
 }

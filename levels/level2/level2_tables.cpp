@@ -76,8 +76,8 @@ void Step2_Mossbury::fillTables() {
 
     wishChannels = {{"bubble", 8, [this] { actHint(); },
                      [this] {
-                         waitingTime = 0;
-                         myBubble(nextAction);
+                         waitTime(kTilly) = 0;
+                         myBubble(wishOf(kTilly));
                      }},
                     {"bubble1", 8, [this] { actHint1(); }, {}},
                     {"bubble2", 8, [this] { actHint2(); }, {}},
@@ -230,13 +230,40 @@ void Step2_Mossbury::fillTables() {
                         stopSound(SC::SOUND_PRAYER);
                         for (const char* child : {"baby1", "boy1", "girl1"}) clip(child).gotoAndStop("clap");
                         playEffects("clap");
-                        isHappy = true;
+                        celebration(0).on = true;
                     }}}},
         {&isPray1, {{120, [this] {
-                         isWaiting = false;
+                         waiting(kTilly) = false;
                          announce("fr_poem1", 3);
                      }}}},
     };
+}
+
+// Each child is drawn by one clip at a time; a carried child by none.
+void Step2_Mossbury::addInvariants() {
+    invariants.push_back({"eachChildAtOnePlaceAtMost", [this]() -> std::string {
+        const struct {
+            const char* who;
+            int places;
+            const char* dbl;
+        } kids[] = {{"Tilly", hPos1 + hPos2 + hPos3, "Dbaby"},
+                    {"the girl", gPos1 + gPos2 + gPos3, "Dgirl"},
+                    {"the boy", bPos1 + bPos2 + bPos3, "Dboy"}};
+        for (auto& k : kids) {
+            if (k.places > 1) return std::string(k.who) + " is at " + std::to_string(k.places) + " places at once";
+            if (k.places && carrying(k.dbl)) return std::string(k.who) + " is carried and at a place";
+        }
+        return "";
+    }});
+    // One double on the pointer, and every other one parked off-stage (a snap-back flies the
+    // one that was carried).
+    invariants.push_back({"neverTwoCarried", [this]() -> std::string {
+        int out = 0;
+        for (const char* d : {"Dbaby", "Dgirl", "Dboy", "Djuice", "Ddoll", "Dbox", "Dyellow", "Dbrown", "Dgreen",
+                              "Dblack", "Dbasket", "Dfruits", "Dpaper", "Dcolor", "Dbaloon"})
+            if (has(d) && obj(d).x > -250) ++out;
+        return out > 1 ? std::to_string(out) + " doubles are off their parking place at once" : "";
+    }});
 }
 
 void Step2_Mossbury::exposeLevelFields() {
@@ -249,5 +276,6 @@ void Step2_Mossbury::exposeLevelFields() {
         {"isBlackDone", &isBlackDone}};
     for (auto& [fieldName, field] : flags) exposeField(fieldName, field);
     exposeField("talkCnt", &talkCnt);
+    exposeField("nextAction4", &nextAction4);
     exposeField("animToPlay", &animToPlay);
 }

@@ -21,7 +21,7 @@ void Step2_Mossbury::arrangeItems() {
 void Step2_Mossbury::tidyTeddy() {
     clip("teddy").gotoAndStop("arrangeAnim");
     sensitive("teddy", false);
-    isWaiting = true;
+    waiting(kTilly) = true;
     hideBubble(0);
     updateScoreBar();
 }
@@ -29,7 +29,7 @@ void Step2_Mossbury::tidyTeddy() {
 void Step2_Mossbury::tidyCycle() {
     clip("cycle").gotoAndStop("arrangeAnim");
     sensitive("cycle", false);
-    isWaiting2 = true;
+    waiting(kBoy) = true;
     hideBubble(2);
     updateScoreBar2();
 }
@@ -37,7 +37,7 @@ void Step2_Mossbury::tidyCycle() {
 void Step2_Mossbury::tidyHorse() {
     clip("horse").gotoAndStop("arrangeAnim");
     sensitive("horse", false);
-    isWaiting1 = true;
+    waiting(kGirl) = true;
     hideBubble(1);
     updateScoreBar1();
 }
@@ -45,19 +45,19 @@ void Step2_Mossbury::tidyHorse() {
 void Step2_Mossbury::tillyDone() {
     clip("teddy").gotoAndStop("laugh");
     playEffects("laugh");
-    isHappy = true;
+    celebration(0).on = true;
 }
 
 void Step2_Mossbury::boyDone() {
     clip("cycle").gotoAndStop("laugh");
     playEffects("laugh2");
-    isHappy = true;
+    celebration(0).on = true;
 }
 
 void Step2_Mossbury::girlDone() {
     clip("horse").gotoAndStop("laugh");
     playEffects("laugh1");
-    isHappy = true;
+    celebration(0).on = true;
 }
 
 // Each tidied toy hands the turn on: Tilly's to the boy, his to the girl, hers to Wren.

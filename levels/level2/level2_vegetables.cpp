@@ -31,7 +31,7 @@ const Vegetable* vegetableFor(const std::string& task) {
 void Step2_Mossbury::placeBasket() {
     removeDragObject();
     clip("baby1").gotoAndStop("normal");
-    waitingTime = 0;
+    waitTime(kTilly) = 0;
     hideBubble(3);
     hint(1);
     obj("basket1").visible = true;
@@ -56,7 +56,7 @@ void Step2_Mossbury::placeSecondBasket() {
 }
 
 void Step2_Mossbury::feedVegetable() {
-    const Vegetable* v = vegetableFor(nextAction3);
+    const Vegetable* v = vegetableFor(wishOf(kLesson));
     if (!v) return;
     clip("baby1").gotoAndStop(v->holding);
     animToPlay = v->answer;
@@ -64,15 +64,15 @@ void Step2_Mossbury::feedVegetable() {
 }
 
 void Step2_Mossbury::callNext() {
-    const Vegetable* v = vegetableFor(nextAction3);
+    const Vegetable* v = vegetableFor(wishOf(kLesson));
     if (!v) return;
     clip("baby1").gotoAndStop(v->then);
     playEffects(v->then);
-    nextAction3 = v->next;
-    isWaiting = true;
+    wishOf(kLesson) = v->next;
+    waiting(kTilly) = true;
     obj("basket1").visible = true;
     clip("basket1").nextFrame();
-    isHappy1 = true;
+    celebration(1).on = true;
 }
 
 // After the apple and the mango she claps, after the potato she laughs: then the next task.
@@ -81,13 +81,13 @@ void Step2_Mossbury::lessonClapEnded() {
     clip("baby1").gotoAndStop("normal");
     endWaiting(0);
     flag = true;
-    if (nextAction == "wantBlack") {
+    if (wishOf(kTilly) == "wantBlack") {
         say("fr_exc", "d1");
         clip("baby1").gotoAndStop("lookWren");
         for (int who : {0, 1, 2}) startWaiting(who);
         return;
     }
-    showBubble3 = true;
+    wishChannel(kLesson).show = true;
 }
 
 void Step2_Mossbury::lessonLaughEnded() {
@@ -95,7 +95,7 @@ void Step2_Mossbury::lessonLaughEnded() {
     clip("baby1").gotoAndStop("normal");
     endWaiting(0);
     flag = true;
-    showBubble3 = true;
+    wishChannel(kLesson).show = true;
 }
 
 void Step2_Mossbury::hurrayEnded() {

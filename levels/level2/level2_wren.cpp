@@ -40,7 +40,7 @@ void Step2_Mossbury::wrenAsk() {
     removeDragObject();
     updateScoreBar();
     hideBubble(3);
-    isWaiting = true;
+    waiting(kTilly) = true;
     say("fr_ask", "d1");
 }
 
@@ -98,7 +98,7 @@ void Step2_Mossbury::fillWrenScript() {
     };
     afterLine_[16] = [this] {  // the poem
         announce("fr_poem", 3);
-        isWaiting = flag = isWaiting2 = true;
+        waiting(kTilly) = flag = waiting(kBoy) = true;
         loopCnt = 0;
     };
 }

@@ -16,8 +16,8 @@ TEST_P(Level2PlayThrough, ReachesThePopUpWithTheLevelFigures) {
     std::vector<std::string> lessons;
     ASSERT_TRUE(playUntil([&] {
         auto* l = level();
-        if (l && !l->nextAction3.empty() && (lessons.empty() || lessons.back() != l->nextAction3))
-            lessons.push_back(l->nextAction3);
+        if (l && !l->wishOf(Step2_Mossbury::kLesson).empty() && (lessons.empty() || lessons.back() != l->wishOf(Step2_Mossbury::kLesson)))
+            lessons.push_back(l->wishOf(Step2_Mossbury::kLesson));
         return l && l->levelPop && clip("levelUp").currentFrameLabel() == "middle";
     })) << "stuck at " << field("nextAction") << " / " << field("nextAction1") << " / "
         << field("nextAction2") << " / " << field("nextAction3") << ", talkCnt " << field("talkCnt");
