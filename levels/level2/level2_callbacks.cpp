@@ -37,41 +37,35 @@ auto holds() {
     return [](L&, C& c) { c.stop(); };
 }
 
-// Wren's ten lines and the length of the words of each: the words sound their effect on
-// frame 2, stop the typing sound a frame before their last, and on the last let Wren
-// finish (the last two also close her bubble at once and rest on their frame 1 again).
+// Wren's ten lines: the words sound their effect on frame 2, stop the typing sound a frame
+// before their last, and on the last let Wren finish (the last four also close her bubble at
+// once and rest on their frame 1 again). Each line is as long as its words.
 struct Words {
     const char* line;
     const char* child;
     const char* effect;
-    int last;
     bool closes;
 };
 const Words kWords[] = {
-    {"fr_welcome", "innerHint", "shout", 37, false},
-    {"fr_learnVeg", "innerHint", "type", 36, false},
-    {"fr_seperateVeg", "innerHint", "type", 37, false},
-    {"fr_ask", "d1", "type", 25, false},
-    {"fr_ask1", "d1", "type", 24, false},
-    {"fr_good", "d1", "type", 20, false},
-    {"fr_color", "innerHint", "type", 28, true},
-    {"fr_exc", "d1", "type", 28, true},
-    {"fr_manner", "d1", "type", 22, true},
-    {"fr_poem", "d1", "type", 22, true},
+    {"fr_welcome", "innerHint", "shout", false}, {"fr_learnVeg", "innerHint", "type", false},
+    {"fr_seperateVeg", "innerHint", "type", false}, {"fr_ask", "d1", "type", false},
+    {"fr_ask1", "d1", "type", false},           {"fr_good", "d1", "type", false},
+    {"fr_color", "innerHint", "type", true},     {"fr_exc", "d1", "type", true},
+    {"fr_manner", "d1", "type", true},           {"fr_poem", "d1", "type", true},
 };
 
 std::vector<Level2Script> wordsScripts() {
     std::vector<Level2Script> s;
     for (const Words& w : kWords) {
         s.push_back({"bubble4.hint", w.line, w.child, 2, effect(w.effect)});
-        s.push_back({"bubble4.hint", w.line, w.child, w.last - 1, stops(SC::SOUND_TYPE)});
+        s.push_back({"bubble4.hint", w.line, w.child, kLast - 1, stops(SC::SOUND_TYPE)});
         if (w.closes)
-            s.push_back({"bubble4.hint", w.line, w.child, w.last, [](L& l, C& c) {
+            s.push_back({"bubble4.hint", w.line, w.child, kLast, [](L& l, C& c) {
                              c.gotoAndStop(1);
                              l.dialogueDone();
                          }});
         else
-            s.push_back({"bubble4.hint", w.line, w.child, w.last, ends(&L::dialogueDone1)});
+            s.push_back({"bubble4.hint", w.line, w.child, kLast, ends(&L::dialogueDone1)});
     }
     return s;
 }
@@ -139,8 +133,8 @@ const std::vector<Level2Script>& level2Scripts() {
             {"wren.mc", "", "", 1, holds()},
             {"wren.mc", "", "", 4, effect("shout")},
             {"wren.mc", "", "", 46, ends(&L::arrangeItems)},
-            {"wren.mc.words", "", "", 10, [](L& l, C&) { l.setBabyTense(); }},
-            {"wren.mc.words", "", "", 90, holds()},
+            {"wren.mc.txt", "", "", 10, [](L& l, C&) { l.setBabyTense(); }},
+            {"wren.mc.txt", "", "", 90, holds()},
             {"teddy", "arrangeAnim", "", 13, ends(&L::tillyDone)},
             {"cycle", "arrangeAnim", "", 8, ends(&L::boyDone)},
             {"horse", "arrangeAnim", "", 11, ends(&L::girlDone)},
@@ -205,8 +199,9 @@ std::vector<std::string> bindLevel2Scripts() {
             continue;
         }
         if (!done.insert({def.get(), s.frame}).second || bound[i].lock() == def) continue;
+        const int frame = s.frame > 0 ? s.frame : def->totalFrames + s.frame;
         auto run = s.run;
-        std::string e = engine::art().bindScript(def->name, s.frame, [run](C& c) {
+        std::string e = engine::art().bindScript(def->name, frame, [run](C& c) {
             if (L* level = levelOf(c)) run(*level, c);
         });
         if (!e.empty()) errors.push_back(e);

@@ -10,6 +10,9 @@
 
 class Step2_Mossbury;
 
+// A frame of 0 or less counts back from the clip's last frame (0: the last).
+constexpr int kLast = 0;
+
 struct Level2Script {
     std::string path;
     std::string label;
