@@ -163,7 +163,10 @@ void Step2_Mossbury::actProp() {
         if (str != d.name) continue;
         stopLoops(d.who);
         *doorFlag(d.who) = false;
+        // Lifted before her bubble popped up, she must not be asked for her toy on it.
         hideBubble(d.who);
+        wishChannel(d.who).show = false;
+        wishChannel(d.who).count = 0;
         hint(d.hand);
         if (*d.toy) sensitive(d.toy, true);
     }

@@ -74,6 +74,9 @@ public:
     bool isPray = false, isPray1 = false, isShow = false;
     int talkCnt = 0;
     std::string nextAction4;  // "startPrayer" once the prayer may begin; no bubble
+    // Where the morning is, for `playto chapter ...`: arrival, tidying, prayer, vegetables,
+    // colours, balloon, poem.
+    std::string chapter = "arrival";
     std::string animToPlay;
     bool baloonFlag = false;
     bool isBlackDone = false;

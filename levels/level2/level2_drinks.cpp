@@ -57,6 +57,7 @@ void Step2_Mossbury::startThink() {
 }
 
 void Step2_Mossbury::thinkDone() {
+    chapter = "vegetables";
     hideBubble(0);
     clip("baby1").gotoAndStop("lookWren");
     startWaiting(0);

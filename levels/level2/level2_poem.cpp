@@ -22,6 +22,7 @@ void Step2_Mossbury::blackDone() {
 }
 
 void Step2_Mossbury::paperGone() {
+    chapter = "poem";
     clip("baby1").gotoAndStop("lookWren");
     startWaiting(0);
     flag = true;

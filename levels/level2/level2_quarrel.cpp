@@ -89,6 +89,7 @@ void Step2_Mossbury::tillyCries(engine::Clip& lookBoy) {
 }
 
 void Step2_Mossbury::strokeDone() {
+    chapter = "balloon";
     playEffects("stopCry");
     clip("baby1").gotoAndStop("normal");
     endWaiting(0);

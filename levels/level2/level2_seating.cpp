@@ -69,6 +69,7 @@ void Step2_Mossbury::liftTillyOffTeddy() {
 }
 
 void Step2_Mossbury::seatTilly() {
+    chapter = "prayer";
     removeDragObject();
     sensitive("hitBaby", false);
     obj("table").visible = false;

@@ -277,5 +277,6 @@ void Step2_Mossbury::exposeLevelFields() {
     for (auto& [fieldName, field] : flags) exposeField(fieldName, field);
     exposeField("talkCnt", &talkCnt);
     exposeField("nextAction4", &nextAction4);
+    exposeField("chapter", &chapter);
     exposeField("animToPlay", &animToPlay);
 }

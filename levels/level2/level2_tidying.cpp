@@ -2,6 +2,7 @@
 #include "levels/level2/Step2_Mossbury.h"
 
 void Step2_Mossbury::giveBhashan() {
+    chapter = "tidying";
     clip("wren").gotoAndStop("normal");
     clip("wren.mc").gotoAndPlay(2);
 }

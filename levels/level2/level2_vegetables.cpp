@@ -106,6 +106,7 @@ void Step2_Mossbury::hurrayEnded() {
 }
 
 void Step2_Mossbury::basketGone() {
+    chapter = "colours";
     clip("baby1").gotoAndStop("normal");
     clip("baby1").gotoAndStop("lookWren");
     startWaiting(0);

@@ -67,6 +67,8 @@ TEST_P(Level2WrongDrop, FliesBackAndTheWishStays) {
 INSTANTIATE_TEST_SUITE_P(Moments, Level2WrongDrop, ::testing::ValuesIn(kWrongDrops));
 
 // Tilly walking in cannot be lifted yet: she would arrive at the door in the player's hands.
+// Lifted the moment she stands there, before her bubble has popped up, she is not asked for
+// her teddy once she has it.
 TEST_F(Level2Test, AChildIsLiftedOnlyOnceSheStandsAtTheDoor) {
     startLevel();
     ASSERT_TRUE(playUntil([&] { return label("baby") == "appear"; }, 200));
@@ -76,6 +78,10 @@ TEST_F(Level2Test, AChildIsLiftedOnlyOnceSheStandsAtTheDoor) {
     press("baby");
     EXPECT_TRUE(level()->carrying("Dbaby"));
     EXPECT_FALSE(level()->hPos1);
+    press("teddy");
+    ASSERT_TRUE(level()->hPos2);
+    tick(20);
+    EXPECT_EQ(clip("bubble").currentFrame(), 1);
 }
 
 // After the balloon her second wish for the green is Wren's cue to ask the boy nicely:
