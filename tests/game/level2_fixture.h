@@ -8,6 +8,6 @@ public:
     void startLevel() { LevelFixture::startLevel(2); }
     Step2_Mossbury* level() const { return dynamic_cast<Step2_Mossbury*>(shownLevel()); }
     // The bot plays until the channel's wish (0 Tilly .. 3 the lesson) rests on "canAct".
-    bool playToWish(int channel, const std::string& wish, int max = 30000);
+    bool playToWish(int channel, const std::string& wish, int max = 20000);
     bool wishShown(int channel, const std::string& wish);  // the wish, its bubble on "canAct"
 };

@@ -32,11 +32,15 @@ void LevelFixture::TearDown() {
     Mossbury::resetSharedState();
 }
 
-void LevelFixture::startLevel(int currentLevel) {
-    Mossbury::currentLevel = currentLevel;
+void LevelFixture::openTutorial() {
     press("BtnPlay");
     for (int i = 0; i < 200 && root->shownScreen() != "tutorial"; ++i) tick();
     ASSERT_EQ(root->shownScreen(), "tutorial");
+}
+
+void LevelFixture::startLevel(int currentLevel) {
+    Mossbury::currentLevel = currentLevel;
+    openTutorial();
     tick(30);
     press("btnStart");
     for (int i = 0; i < 200 && !shownLevel(); ++i) tick();
@@ -60,7 +64,10 @@ bool LevelFixture::playUntil(const std::function<bool()>& done, int max) {
 
 namespace {
 
-engine::DisplayObject* shown(Mossbury* root, Level_Mossbury* level, const std::string& path) {
+// In the level being played (whichever it is, a page of its own too), else on the root's pages.
+engine::DisplayObject* shown(Mossbury* root, const std::string& path) {
+    auto* c = root->levelContainer();
+    Step_Mossbury* level = c ? c->step : nullptr;
     if (level)
         if (auto* o = level->find(path)) return o;
     for (int i = root->numChildren() - 1; i >= 0; --i) {
@@ -73,23 +80,28 @@ engine::DisplayObject* shown(Mossbury* root, Level_Mossbury* level, const std::s
 
 }  // namespace
 
-// A point where a press reaches the object itself, nearest its centre; else any point on
-// its shape (drop targets that take no presses are hit-tested, not picked).
+// A point where a press reaches the object itself, nearest its centre; else the first point
+// on its shape (drop targets that take no presses are hit-tested, not picked); else its
+// centre.
 bool LevelFixture::pointOn(const std::string& path, double& x, double& y) {
-    engine::DisplayObject* o = shown(root, shownLevel(), path);
+    engine::DisplayObject* o = shown(root, path);
     if (!o) return false;
     engine::Rect b = o->boundsIn(nullptr);
+    x = b.x + b.w / 2, y = b.y + b.h / 2;
     double bestDist = 1e9;
     bool found = false;
-    for (int pass = 0; pass < 2 && !found; ++pass)
-        for (int i = 0; i <= 12; ++i)
-            for (int j = 0; j <= 12; ++j) {
-                double px = b.x + b.w * i / 12, py = b.y + b.h * j / 12;
-                double d = std::hypot(px - b.x - b.w / 2, py - b.y - b.h / 2);
-                bool on = pass == 0 ? app.stage().pick(px, py) == o : o->hitTestPoint(px, py, true);
-                if (on && d < bestDist) x = px, y = py, bestDist = d, found = true;
-            }
-    return found;
+    for (int i = 0; i <= 12; ++i)
+        for (int j = 0; j <= 12; ++j) {
+            double px = b.x + b.w * i / 12, py = b.y + b.h * j / 12;
+            double d = std::hypot(px - b.x - b.w / 2, py - b.y - b.h / 2);
+            if (d < bestDist && app.stage().pick(px, py) == o) x = px, y = py, bestDist = d, found = true;
+        }
+    for (int i = 0; i <= 12 && !found; ++i)
+        for (int j = 0; j <= 12 && !found; ++j) {
+            double px = b.x + b.w * i / 12, py = b.y + b.h * j / 12;
+            if (o->hitTestPoint(px, py, true)) x = px, y = py, found = true;
+        }
+    return true;
 }
 
 void LevelFixture::press(const std::string& path) {
@@ -112,7 +124,7 @@ void LevelFixture::moveOver(const std::string& path) {
 }
 
 engine::Clip& LevelFixture::clip(const std::string& path) {
-    engine::DisplayObject* o = root ? shown(root, shownLevel(), path) : nullptr;
+    engine::DisplayObject* o = root ? shown(root, path) : nullptr;
     if (!o || !o->asClip()) {
         ADD_FAILURE() << "no clip " << path;
         static engine::Clip none;
@@ -122,7 +134,7 @@ engine::Clip& LevelFixture::clip(const std::string& path) {
 }
 
 std::string LevelFixture::textOf(const std::string& path) {
-    auto* t = dynamic_cast<engine::Text*>(root ? shown(root, shownLevel(), path) : nullptr);
+    auto* t = dynamic_cast<engine::Text*>(root ? shown(root, path) : nullptr);
     return t ? t->text() : "<no text " + path + ">";
 }
 

@@ -19,13 +19,14 @@ public:
     void SetUp() override;
     void TearDown() override;
 
+    void openTutorial();  // the menu's Play: the tutorial page of the root's `currentLevel`
     // From the menu through the tutorial page of `currentLevel` into the level.
     void startLevel(int currentLevel);
     Level_Mossbury* shownLevel() const;  // null when no level is shown
 
     void tick(int n = 1) { app.tick(n); }
     // The bot plays until `done` holds (true), or for `max` ticks (false).
-    bool playUntil(const std::function<bool()>& done, int max = 30000);
+    bool playUntil(const std::function<bool()>& done, int max = 20000);
     // Presses (and releases) at a point where the object itself takes the press, or at a
     // point on its shape; `@x,y` presses there.
     void press(const std::string& path);
