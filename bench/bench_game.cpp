@@ -1,4 +1,4 @@
-// One game tick at the busiest moment of Levels 1, 3 and 4 against drawing one frame of it; a
+// One game tick at the busiest moment of Levels 1 to 4 against drawing one frame of it; a
 // whole level played by its bot without a window, and the whole day from the menu to the
 // win screen, in game time per wall time.
 //
@@ -306,6 +306,8 @@ BENCHMARK(autoplayLevel)->Name("autoplay")->ArgName("level")->DenseRange(1, 4)->
 BENCHMARK(autoplayDay)->Name("autoplay_day")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(tickAtBusiest)->Name("level1_tick")->Arg(1)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(frameAtBusiest)->Name("level1_frame")->Arg(1)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(tickAtBusiest)->Name("level2_tick")->Arg(2)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(frameAtBusiest)->Name("level2_frame")->Arg(2)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(tickAtBusiest)->Name("level3_tick")->Arg(3)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(frameAtBusiest)->Name("level3_frame")->Arg(3)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(tickAtBusiest)->Name("level4_tick")->Arg(4)->Iterations(kTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -355,7 +357,7 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const int kTimedLevels[] = {1, 3, 4};
+    const int kTimedLevels[] = {1, 2, 3, 4};
     for (int level : kTimedLevels) {
         const Busiest& b = busiest(level);
         if (b.wish.empty()) std::printf("level %d could not be started\n", level);
