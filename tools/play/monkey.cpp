@@ -16,7 +16,7 @@
 namespace play {
 
 int runMonkey(const SessionFactory& start, long events, uint64_t seed, std::ostream& out,
-              std::ostream& err) {
+              std::ostream& err, const std::string& startArgs) {
     std::string error;
     auto session = start(error);
     if (!session) {
@@ -33,12 +33,12 @@ int runMonkey(const SessionFactory& start, long events, uint64_t seed, std::ostr
             std::string file = "monkey-seed" + std::to_string(seed) + "-event" + std::to_string(e) + ".play";
             std::ofstream f(file);
             f << "# run " << runs << " of a random play; replay the whole of it with\n"
-              << "#   mossbury-play --seed " << seed << " --monkey " << e << "\n";
+              << "#   mossbury-play" << startArgs << " --seed " << seed << " --monkey " << e << "\n";
             for (auto& line : m.script) f << line << "\n";
             err << "monkey: seed " << seed << ", event " << e << " (run " << runs << "): " << broken << "\n"
                 << "monkey: the event was: ";
             for (size_t i = mark; i < m.script.size(); ++i) err << (i > mark ? "; " : "") << m.script[i];
-            err << "\nmonkey: replay with: mossbury-play --seed " << seed << " --monkey " << e
+            err << "\nmonkey: replay with: mossbury-play" << startArgs << " --seed " << seed << " --monkey " << e
                 << " (this run's events are in " << file << ")\n";
             return 1;
         }

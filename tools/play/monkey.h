@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <string>
 
 #include "tools/play/session.h"
 
@@ -14,9 +15,10 @@ namespace play {
 // event number and the invariant, and writes the events so far as a driver script.
 // When the app exits (a close button) a fresh app is started from `start` and play goes on.
 // The same seed and count replay the same run exactly.
-// Returns 0 when all events passed, 1 on a failed invariant.
+// Returns 0 when all events passed, 1 on a failed invariant. `startArgs` are the driver's
+// options the replay needs besides the seed (" --level 2").
 using SessionFactory = std::function<std::unique_ptr<Session>(std::string& error)>;
 int runMonkey(const SessionFactory& start, long events, uint64_t seed, std::ostream& out,
-              std::ostream& err);
+              std::ostream& err, const std::string& startArgs = "");
 
 }  // namespace play
