@@ -7,6 +7,7 @@
 #include "game/ComingSoon_Mossbury.h"
 #include "game/Step_Mossbury.h"
 #include "levels/level1/Step1_Mossbury.h"
+#include "levels/level2/Step2_Mossbury.h"
 #include "levels/level3/Step3_Mossbury.h"
 #include "levels/level4/Step4_Mossbury.h"
 
@@ -14,10 +15,10 @@ namespace {
 
 const std::map<int, std::function<std::unique_ptr<Step_Mossbury>()>> kLevels = {
     {1, [] { return std::make_unique<Step1_Mossbury>(); }},
+    {2, [] { return std::make_unique<Step2_Mossbury>(); }},
     {3, [] { return std::make_unique<Step3_Mossbury>(); }},
     {4, [] { return std::make_unique<Step4_Mossbury>(); }},
     // Levels whose story is not written yet: a friendly page whose Next goes on.
-    {2, [] { return std::make_unique<ComingSoon_Mossbury>(); }},
 };
 
 }  // namespace
