@@ -46,9 +46,8 @@ Level_Mossbury::BotPlan Level_Mossbury::botPlan(int channel) {
         // child has not reached); the next row, or a pick, may be.
         if (!forWish(row) || (row.gate && !row.gate())) continue;
         plan.press = row.target;
-        // Taps wait for `canPick` only where the press does (Level 1); elsewhere a tap is no pick.
         plan.ready = (row.hand ? hintFrame() == row.hand : true) &&
-                     (!row.canAct || bubbleAtCanAct(channel)) && (canPick || !params.picksNeedCanPick);
+                     (!row.canAct || bubbleAtCanAct(channel)) && canPick;
         return plan;
     }
     for (const auto* rows : {&targetDrops, &characterDrops})
@@ -106,9 +105,12 @@ bool Level_Mossbury::botPoint(const std::string& path, engine::Point& at) {
         return false;
     };
     // A pick walks the whole stage: it is tried only where it could reach the object, on
-    // its shape, and not at all for an object that takes no presses.
+    // its shape, and not at all for an object that takes no presses, or whose holder takes
+    // its children's presses.
+    bool pickable = o.mouseEnabled;
+    for (engine::Container* p = o.parent(); p && pickable; p = p->parent()) pickable = p->mouseChildren;
     auto reaches = [&](engine::Point p) { return o.hitTestPoint(p.x, p.y, true) && s->pick(p.x, p.y) == &o; };
-    return (o.mouseEnabled && firstWhere(reaches)) ||
+    return (pickable && firstWhere(reaches)) ||
            firstWhere([&](engine::Point p) { return o.hitTestPoint(p.x, p.y, true); });
 }
 
