@@ -178,5 +178,4 @@ private:
     void endWaiting(int who);
     void stopLoops(int who);  // a lifted child's sob, watch and tense sounds
 
-    int botStroke_ = 0;  // level2_bot.cpp
 };

@@ -1,10 +1,11 @@
-// What Level 2's rows do not tell the bot: stroking Tilly, the prayer (it has no bubble),
+// What Level 2's rows do not tell the bot: stroking Tilly (a move over her a tick), the
+// prayer (it has no bubble),
 // the green that can be taken back only once Wren has asked, and a double nobody wants.
 #include "levels/level2/Step2_Mossbury.h"
 
 bool Step2_Mossbury::botHook(const BotPlan& plan) {
     if (wishReady("moveHand") && !carryingAny()) {
-        botMove(botStroke_++ % 2 ? "baby1.hit" : "baby1");
+        botMove("baby1.hit");
         return true;
     }
     if (nextAction4 == "startPrayer" && hintFrame() == 12 && !carryingAny()) {
