@@ -46,8 +46,9 @@ Level_Mossbury::BotPlan Level_Mossbury::botPlan(int channel) {
         // child has not reached); the next row, or a pick, may be.
         if (!forWish(row) || (row.gate && !row.gate())) continue;
         plan.press = row.target;
-        plan.ready = (row.hand ? hintFrame() == row.hand : true) &&
-                     (!row.canAct || bubbleAtCanAct(channel)) && canPick;
+        // A tap is no pick: `canPick` does not hold it back (a level whose taps need it too
+        // says so in its press step, and a press there would only do nothing).
+        plan.ready = (row.hand ? hintFrame() == row.hand : true) && (!row.canAct || bubbleAtCanAct(channel));
         return plan;
     }
     for (const auto* rows : {&targetDrops, &characterDrops})
