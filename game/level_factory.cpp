@@ -18,7 +18,6 @@ const std::map<int, std::function<std::unique_ptr<Step_Mossbury>()>> kLevels = {
     {2, [] { return std::make_unique<Step2_Mossbury>(); }},
     {3, [] { return std::make_unique<Step3_Mossbury>(); }},
     {4, [] { return std::make_unique<Step4_Mossbury>(); }},
-    // Levels whose story is not written yet: a friendly page whose Next goes on.
 };
 
 }  // namespace
