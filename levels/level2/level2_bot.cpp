@@ -13,6 +13,8 @@ bool Step2_Mossbury::botHook(const BotPlan& plan) {
         return true;
     }
     if (plan.press == "hitGreen" && !obj("hitGreen").mouseEnabled) return true;  // Wren still asks
+    // A wished thing not to be seen (the green while the boy has it) is waited for.
+    if (!plan.carrying && !plan.press.empty() && !obj(plan.press).visible) return true;
     // A stray hand picked what no wish wants: back where it came from.
     if (carryingAny() && plan.press.empty() && targetObject) {
         botPress(targetObject->name);
