@@ -3,7 +3,8 @@
 // double is picked and the double pressed onto the row's target, always on a point of the
 // object's own shape. The level's hook does what the rows do not say.
 #include <algorithm>
-#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/display/stage.h"
 #include "levels/framework/Level_Mossbury.h"
@@ -86,17 +87,22 @@ bool Level_Mossbury::botPoint(const std::string& path, engine::Point& at) {
     engine::DisplayObject& o = obj(path);
     if (!o.onStage()) return false;
     engine::Rect b = o.boundsIn(nullptr);
-    std::vector<engine::Point> points;
+    // The grid's points, nearest the middle first; each distance is worked out once.
+    engine::Point centre{b.x + b.w / 2, b.y + b.h / 2};
+    std::vector<std::pair<double, engine::Point>> byDistance;
     const int n = 12;
     for (int i = 0; i <= n; ++i)
         for (int j = 0; j <= n; ++j) {
             engine::Point p{b.x + b.w * i / n, b.y + b.h * j / n};
-            if (p.x >= 0 && p.y >= 0 && p.x < s->width() && p.y < s->height()) points.push_back(p);
+            if (p.x < 0 || p.y < 0 || p.x >= s->width() || p.y >= s->height()) continue;
+            double dx = p.x - centre.x, dy = p.y - centre.y;
+            byDistance.push_back({dx * dx + dy * dy, p});
         }
-    engine::Point centre{b.x + b.w / 2, b.y + b.h / 2};
-    std::stable_sort(points.begin(), points.end(), [&](engine::Point a, engine::Point c) {
-        return std::hypot(a.x - centre.x, a.y - centre.y) < std::hypot(c.x - centre.x, c.y - centre.y);
-    });
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const auto& a, const auto& c) { return a.first < c.first; });
+    std::vector<engine::Point> points;
+    points.reserve(byDistance.size());
+    for (auto& [d, p] : byDistance) points.push_back(p);
     auto firstWhere = [&](auto&& good) {
         for (auto& p : points)
             if (good(p)) {
