@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 
-#include "game/ComingSoon_Mossbury.h"
 #include "game/Step_Mossbury.h"
 #include "levels/level1/Step1_Mossbury.h"
 #include "levels/level2/Step2_Mossbury.h"

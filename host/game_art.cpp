@@ -12,7 +12,7 @@ namespace {
 // whichever file happens to refer to its symbols.
 const char* const kGameArtFiles[] = {
     "palette.json", "characters.json", "controls.json", "preloader.json", "screens.json",
-    "level_common.json", "level1.json", "level2.json", "level3.json", "level4.json", "coming_soon.json",
+    "level_common.json", "level1.json", "level2.json", "level3.json", "level4.json",
 };
 
 }  // namespace
