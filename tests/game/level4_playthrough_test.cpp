@@ -86,6 +86,27 @@ TEST_F(Level4Test, LostHalfWayShowsTheTotalsSoFar) {
     EXPECT_EQ(textOf("finalScore"), std::to_string(int(sum)));
 }
 
+// The whole day by the bot: the menu, each level's page, four levels and their pop-ups, the
+// win screen with the day's total and the happiest rating; Play again starts a new day.
+TEST_F(Level4Test, TheWholeDayEndsOnTheWinScreen) {
+    engine::seedRandom(1);
+    playDayToLevel4();
+    ASSERT_TRUE(play4Until([&] { return level4()->levelPop && clip("levelUp").currentFrameLabel() == "middle"; }));
+    press("levelUp.scoreBox.btnNext");
+    for (int i = 0; i < 200 && root->shownScreen() != "win"; ++i) tick();
+    ASSERT_EQ(root->shownScreen(), "win");
+    EXPECT_EQ(textOf("finalScore"), "18100");
+    EXPECT_EQ(clip("mySmiley").currentFrame(), 1);
+    tick(30);
+    press("BtnPlayAgain");
+    for (int i = 0; i < 200 && root->shownScreen() != "welcome"; ++i) tick();
+    ASSERT_EQ(root->shownScreen(), "welcome");
+    const double totals = Mossbury::totalScore1 + Mossbury::totalScore2 + Mossbury::totalScore3 + Mossbury::totalScore4;
+    EXPECT_EQ(totals, 0) << "a new day starts from nothing";
+    EXPECT_EQ(Mossbury::starCount, 0);
+    EXPECT_EQ(Mossbury::currentLevel, 1);
+}
+
 // The clips call back from frames the art must have: a renamed symbol or a shortened clip
 // would leave the story waiting forever.
 TEST(Level4Art, EveryClipScriptFindsItsSymbolAndFrame) {
