@@ -290,11 +290,11 @@ struct BubbleSpot {
 const BubbleSpot kBubbleSpots[] = {
     {L::kTilly, "baby", 306, 218, false},    {L::kTilly, "cycle", 224, 280, false},
     {L::kTilly, "horse", 604, 156, true},    {L::kTilly, "hitBaby1", 484, 318, true},
-    {L::kTilly, "car", 258, 292, true},      {L::kTilly, "hitSlide", 515, 188, true},
-    {L::kTilly, "teddy", 704, 332, false},   {L::kTilly, "jump", 518, 228, false},
+    {L::kTilly, "car", 258, 292, true},      {L::kTilly, "hitSlide", 502, 188, true},
+    {L::kTilly, "teddy", 580, 338, true},   {L::kTilly, "jump", 518, 228, false},
     {L::kGirl, "girl", 436, 218, false},     {L::kGirl, "swing", 676, 124, true},
     {L::kGirl, "car", 212, 292, true},       {L::kGirl, "horse", 604, 156, true},
-    {L::kBoy, "boy", 371, 218, false},       {L::kBoy, "drum", 686, 294, true},
+    {L::kBoy, "boy", 371, 218, false},       {L::kBoy, "drum", 690, 294, true},
     {L::kBoy, "toy", 384, 318, true},        {L::kBoy, "cycle", 224, 280, false},
 };
 
