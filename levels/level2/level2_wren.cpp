@@ -5,12 +5,9 @@
 // talking loop play from their frame 2.
 void Step2_Mossbury::say(const std::string& line, const std::string& textChild) {
     clip("wren1").gotoAndStop("talkAnim");
-    engine::Clip& lines = clip("bubble4.hint");
-    lines.gotoAndStop(line);
+    clip("bubble4.hint").gotoAndStop(line);
     clip("bubble4").gotoAndPlay(2);
-    // Each line frame holds its own words: the ones just shown, not those of the last line.
-    if (auto* words = lines.getChildByName(textChild); words && words->asClip())
-        words->asClip()->gotoAndPlay(2);
+    clip("bubble4.hint." + textChild).gotoAndPlay(2);  // the words on the line's own frame
     clip("wren1.wren11").gotoAndPlay(2);
 }
 

@@ -84,6 +84,17 @@ TEST_F(Level2Test, AChildIsLiftedOnlyOnceSheStandsAtTheDoor) {
     EXPECT_EQ(clip("bubble").currentFrame(), 1);
 }
 
+// While Wren asks about the yellow, no other colour can be taken out of the box: only the
+// wished one takes presses, and it is in Tilly's hand.
+TEST_F(Level2Test, NoColourCanBeTakenWhileWrenAsks) {
+    startLevel();
+    ASSERT_TRUE(playUntil([&] { return level()->animToPlay == "yellowAnim" && clip("bubble4").currentFrame() > 1; }));
+    for (const char* colour : {"brown", "green", "black"}) {
+        press(colour);
+        EXPECT_FALSE(level()->carryingAny()) << colour;
+    }
+}
+
 // After the balloon her second wish for the green is Wren's cue to ask the boy nicely:
 // no second round of tears.
 TEST_F(Level2Test, TheSecondGreenWishBringsWrensLineNotTears) {
