@@ -122,6 +122,22 @@ void tillyWaits(Level4Test& t) {
     EXPECT_EQ(moods, (std::vector<std::string>{"watch", "tense", "sobbing", "tense"}));
 }
 
+// Once the girl has joined Tilly on the jumping area, the empty swing gives no second girl
+// (and no second score) while Tilly still calls her friends.
+void girlLiftedOnceFromTheSwing(Level4Test& t) {
+    ASSERT_TRUE(t.play4ToWish(L::kTilly, "fr_freinds"));
+    L& l = *t.level4();
+    t.press("swing");
+    ASSERT_TRUE(l.dragObject && l.dragObject->name == "Dgirl");
+    t.press("jump");
+    ASSERT_TRUE(l.gPos5);
+    const int score = l.gameScore;
+    t.press("swing");
+    EXPECT_FALSE(l.dragObject) << "the girl was lifted from a swing she is not on";
+    t.press("jump");
+    EXPECT_EQ(l.gameScore, score);
+}
+
 const StoryCase kCases[] = {
     {"BalloonBeforeItsWish", 1, balloonBeforeItsWish},
     {"TillyWaits", 1, tillyWaits},
@@ -129,6 +145,7 @@ const StoryCase kCases[] = {
     {"DrumSilencesHorse", 1, drumSilencesHorse},
     {"SwingCutsDrum", 1, swingCutsDrum},
     {"FallenTillyToTeddy", 2, fallenTillyToTeddy},
+    {"GirlLiftedOnceFromTheSwing", 1, girlLiftedOnceFromTheSwing},
 };
 
 class Level4Story : public Level4Test, public ::testing::WithParamInterface<StoryCase> {};
