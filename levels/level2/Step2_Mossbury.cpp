@@ -8,17 +8,8 @@
 
 using SC = SoundController_Mossbury;
 
-namespace {
-
-const std::string& boundScene() {
-    static const std::string scene = "Step2_Mossbury";
-    bindLevel2Scripts();
-    return scene;
-}
-
-}  // namespace
-
-Step2_Mossbury::Step2_Mossbury() : Level_Mossbury(boundScene(), values()) {
+Step2_Mossbury::Step2_Mossbury()
+    : Level_Mossbury(withScripts("Step2_Mossbury", bindLevel2Scripts), values()) {
     fillTables();
     fillRows();
     fillWrenScript();

@@ -1,10 +1,10 @@
 // Where Level 2's clips call back: the animation, its frame, and what happens there.
-#include <map>
 #include <memory>
 #include <set>
 
 #include "audio/SoundController_Mossbury.h"
 #include "engine/art/art_library.h"
+#include "game/script_bindings.h"
 #include "levels/level2/Step2_Mossbury.h"
 #include "levels/level2/level2_scripts.h"
 
@@ -184,28 +184,25 @@ const std::vector<Level2Script>& level2Scripts() {
 }
 
 std::vector<std::string> bindLevel2Scripts() {
-    // Which loaded definition each script went into: art loaded again is bound again. Lines
-    // that share their words bind them once.
-    static std::map<size_t, std::weak_ptr<const engine::ClipDef>> bound;
+    // Lines that share their words bind them once.
+    static ScriptBinder binder;
     std::vector<std::string> errors;
-    std::set<std::pair<const engine::ClipDef*, int>> done;
-    const auto& scripts = level2Scripts();
-    for (size_t i = 0; i < scripts.size(); ++i) {
-        const Level2Script& s = scripts[i];
+    std::vector<ScriptBinding> bindings;
+    std::set<std::pair<const engine::ClipDef*, int>> once;
+    for (const Level2Script& s : level2Scripts()) {
         std::string error;
         auto def = symbolOf(s, error);
         if (!def) {
             errors.push_back("level 2 script: " + error);
             continue;
         }
-        if (!done.insert({def.get(), s.frame}).second || bound[i].lock() == def) continue;
         const int frame = s.frame > 0 ? s.frame : def->totalFrames + s.frame;
+        if (!once.insert({def.get(), frame}).second) continue;
         auto run = s.run;
-        std::string e = engine::art().bindScript(def->name, frame, [run](C& c) {
-            if (L* level = levelOf(c)) run(*level, c);
-        });
-        if (!e.empty()) errors.push_back(e);
-        else bound[i] = def;
+        bindings.push_back({def->name, "", frame, [run](C& c) {
+                                if (L* level = levelOf(c)) run(*level, c);
+                            }});
     }
+    for (auto& e : binder.bind(bindings)) errors.push_back(e);
     return errors;
 }
