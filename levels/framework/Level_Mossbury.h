@@ -146,6 +146,7 @@ protected:
         bool ready = false;
     };
     BotPlan botPlan(int channel);
+    BotPlan strayPlan();  // for a double no wish wants: a press that sends it back
     // What the rows do not say: the level acts itself (rubbing, opening a cupboard first) or
     // waits, and returns true; false lets the bot press `plan.press` when it is ready.
     virtual bool botHook(const BotPlan&) { return false; }

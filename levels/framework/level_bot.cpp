@@ -73,10 +73,28 @@ bool Level_Mossbury::botStep() {
         BotPlan other = botPlan(ch);
         if (other.ready) plan = other;
     }
-    if (botHook(plan) || plan.press.empty()) return true;
+    if (botHook(plan)) return true;
+    if (plan.press.empty() && carryingAny()) plan = strayPlan();
+    if (plan.press.empty()) return true;
     // A carried double goes to its target at once; a pick or a tap waits for the wish.
     if (plan.carrying || plan.ready) botPress(plan.press);
     return true;
+}
+
+// A double no wish wants now (a stray hand picked it): pressed onto the target of a wish that
+// some channel shows, or failing that back onto the prop it came from, it is a miss and flies
+// back.
+Level_Mossbury::BotPlan Level_Mossbury::strayPlan() {
+    for (int ch = 0; ch < int(wishChannels.size()); ++ch) {
+        BotPlan other = botPlan(ch);
+        if (other.carrying) return other;
+    }
+    BotPlan back;
+    if (targetObject) {
+        back.press = targetObject->name;
+        back.carrying = true;
+    }
+    return back;
 }
 
 // A point on the object's shape where a press reaches the object itself; failing that, any

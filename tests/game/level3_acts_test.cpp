@@ -150,3 +150,13 @@ TEST_F(Level3Test, InMildModeSheOnlyGlancesButAMissMakesHerSob) {
 }
 
 }  // namespace
+
+// A stray hand takes a strawberry while Wren wants the picture hung: the bot sends it back
+// with a miss and plays on (it used to wait for ever with the berry on the pointer).
+TEST_F(Level3Test, TheBotSendsBackADoubleNoWishWants) {
+    startLevel3();
+    ASSERT_TRUE(playToReady("fr_frame", kTask));
+    press("strawberry");
+    ASSERT_EQ(level3()->dragObject ? level3()->dragObject->name : "", "Dstrawberry");
+    EXPECT_TRUE(play3Until([&] { return level3()->levelPop; }));
+}
