@@ -159,7 +159,7 @@ protected:
     std::vector<OpeningCue> opening;          // the opening delay's story steps
     std::vector<WishChannel> wishChannels;    // bubbles, in countdown order
     std::vector<Character> characters;        // main character first
-    std::vector<int> missOrder;               // characters in miss order; empty: 0, 1, 2
+    std::vector<int> missOrder;               // characters in miss order; empty: those with moods
     EffectTable effects;
     std::vector<Prop> props;
     std::vector<HeldObject> heldObjects;
