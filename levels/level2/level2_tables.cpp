@@ -1,5 +1,6 @@
 // Level 2's values and tables: what the shared machinery reads every tick and every press.
 #include "audio/SoundController_Mossbury.h"
+#include "levels/framework/class_sounds.h"
 #include "levels/level2/Step2_Mossbury.h"
 
 using SC = SoundController_Mossbury;
@@ -116,34 +117,23 @@ void Step2_Mossbury::fillTables() {
                         boyTable}}};
     missOrder = {1, 2, 0};
 
-    effects = {
-        {"cry", playOf(SC::SOUND_CRY)},           {"stopCry", stopOf(SC::SOUND_CRY)},
-        {"sob", playOf(SC::SOUND_SOB)},           {"stopSob", stopOf(SC::SOUND_SOB)},
-        {"sob1", playOf(SC::SOUND_SOB1)},         {"stopSob1", stopOf(SC::SOUND_SOB1)},
-        {"sob2", playOf(SC::SOUND_SOB2)},         {"stopSob2", stopOf(SC::SOUND_SOB2)},
-        {"watch", playOf(SC::SOUND_WATCH)},       {"watch1", playOf(SC::SOUND_WATCH1)},
-        {"watch2", playOf(SC::SOUND_WATCH2)},     {"tense", playOf(SC::SOUND_TENSED)},
-        {"tense1", playOf(SC::SOUND_TENSED1)},    {"tense2", playOf(SC::SOUND_TENSED2)},
-        {"laugh", playOf(SC::SOUND_LAUGH)},       {"laugh1", playOf(SC::SOUND_LAUGH1)},
-        {"laugh2", playOf(SC::SOUND_LAUGH2)},     {"stopLaugh", stopOf(SC::SOUND_LAUGH)},
-        {"stopLaugh1", stopOf(SC::SOUND_LAUGH1)}, {"stopLaugh2", stopOf(SC::SOUND_LAUGH2)},
-        {"click", playOf(SC::SOUND_CLICK)},       {"drop", playOf(SC::SOUND_DROP)},
-        {"clap", playOf(SC::SOUND_CLAP)},         {"switch", playOf(SC::SOUND_SWITCH)},
-        {"talk", playOf(SC::SOUND_TALK)},         {"doorOpen", playOf(SC::SOUND_DOOROPEN)},
-        {"doorClose", playOf(SC::SOUND_DOORCLOSE)}, {"shout", playOf(SC::SOUND_SHOUT)},
-        {"horse", playOf(SC::SOUND_HORSE)},       {"teddy", playOf(SC::SOUND_TEDDY)},
-        {"cycle", playOf(SC::SOUND_CYCLE)},       {"doll", playOf(SC::SOUND_DOLL)},
-        {"milk", playOf(SC::SOUND_MILK)},         {"paint", playOf(SC::SOUND_PAINT)},
-        {"prayer", playOf(SC::SOUND_PRAYER)},     {"throw", playOf(SC::SOUND_THROW)},
-        {"bell", playOf(SC::SOUND_BELL)},         {"no", playOf(SC::SOUND_NO)},
-        {"apple", playOf(SC::SOUND_APPLE)},       {"potato", playOf(SC::SOUND_POTATO)},
-        {"mango", playOf(SC::SOUND_MANGO)},       {"carrot", playOf(SC::SOUND_CARROT)},
-        {"yellow", playOf(SC::SOUND_YELLOW)},     {"brown", playOf(SC::SOUND_BROWN)},
-        {"green", playOf(SC::SOUND_GREEN)},       {"black", playOf(SC::SOUND_BLACK)},
-        {"hurray", playOf(SC::SOUND_HURRAY)},     {"tease", playOf(SC::SOUND_TEASE)},
-        {"poem", playOf(SC::SOUND_POEM)},         {"good", playOf(SC::SOUND_GOOD)},
-        {"type", nothing()},                      {"baloon", nothing()},
-    };
+    effects = classOfThreeEffects({
+        {"switch", playOf(SC::SOUND_SWITCH)}, {"talk", playOf(SC::SOUND_TALK)},
+        {"doorOpen", playOf(SC::SOUND_DOOROPEN)}, {"doorClose", playOf(SC::SOUND_DOORCLOSE)},
+        {"shout", playOf(SC::SOUND_SHOUT)}, {"horse", playOf(SC::SOUND_HORSE)},
+        {"teddy", playOf(SC::SOUND_TEDDY)}, {"cycle", playOf(SC::SOUND_CYCLE)},
+        {"doll", playOf(SC::SOUND_DOLL)}, {"milk", playOf(SC::SOUND_MILK)},
+        {"paint", playOf(SC::SOUND_PAINT)}, {"prayer", playOf(SC::SOUND_PRAYER)},
+        {"throw", playOf(SC::SOUND_THROW)}, {"bell", playOf(SC::SOUND_BELL)},
+        {"no", playOf(SC::SOUND_NO)}, {"apple", playOf(SC::SOUND_APPLE)},
+        {"potato", playOf(SC::SOUND_POTATO)}, {"mango", playOf(SC::SOUND_MANGO)},
+        {"carrot", playOf(SC::SOUND_CARROT)}, {"yellow", playOf(SC::SOUND_YELLOW)},
+        {"brown", playOf(SC::SOUND_BROWN)}, {"green", playOf(SC::SOUND_GREEN)},
+        {"black", playOf(SC::SOUND_BLACK)}, {"hurray", playOf(SC::SOUND_HURRAY)},
+        {"tease", playOf(SC::SOUND_TEASE)}, {"poem", playOf(SC::SOUND_POEM)},
+        {"good", playOf(SC::SOUND_GOOD)}, {"type", nothing()},
+        {"baloon", nothing()},
+    });
 
     // A child can be lifted from the door only once she has walked in and stands there.
     props = {

@@ -1,5 +1,6 @@
 // Level 4's values and tables: what the shared machinery reads every tick and every press.
 #include "audio/SoundController_Mossbury.h"
+#include "levels/framework/class_sounds.h"
 #include "levels/level4/Step4_Mossbury.h"
 
 using SC = SoundController_Mossbury;
@@ -123,23 +124,12 @@ void Step4_Mossbury::fillTables() {
     // A miss upsets the girl first, then the boy, then Tilly.
     missOrder = {kGirl, kBoy, kTilly};
 
-    effects = {
-        {"cry", playOf(SC::SOUND_CRY)},          {"sob", playOf(SC::SOUND_SOB)},
-        {"sob1", playOf(SC::SOUND_SOB1)},        {"sob2", playOf(SC::SOUND_SOB2)},
-        {"stopCry", stopOf(SC::SOUND_CRY)},      {"stopSob", stopOf(SC::SOUND_SOB)},
-        {"stopSob1", stopOf(SC::SOUND_SOB1)},    {"stopSob2", stopOf(SC::SOUND_SOB2)},
-        {"watch", playOf(SC::SOUND_WATCH)},      {"watch1", playOf(SC::SOUND_WATCH1)},
-        {"watch2", playOf(SC::SOUND_WATCH2)},    {"tense", playOf(SC::SOUND_TENSED)},
-        {"tense1", playOf(SC::SOUND_TENSED1)},   {"tense2", playOf(SC::SOUND_TENSED2)},
-        {"laugh", playOf(SC::SOUND_LAUGH)},      {"laugh1", playOf(SC::SOUND_LAUGH1)},
-        {"laugh2", playOf(SC::SOUND_LAUGH2)},    {"stopLaugh", stopOf(SC::SOUND_LAUGH)},
-        {"stopLaugh1", stopOf(SC::SOUND_LAUGH1)}, {"stopLaugh2", stopOf(SC::SOUND_LAUGH2)},
-        {"click", playOf(SC::SOUND_CLICK)},      {"drop", playOf(SC::SOUND_DROP)},
-        {"clap", playOf(SC::SOUND_CLAP)},        {"doorOpen", playOf(SC::SOUND_DOOROPEN)},
-        {"doorClose", playOf(SC::SOUND_DOORCLOSE)}, {"shout", playOf(SC::SOUND_SHOUT)},
-        {"switch", playOf(SC::SOUND_SWITCH)},    {"slider", playOf(SC::SOUND_SLIDE)},
-        {"thanks", playOf(SC::SOUND_THANK)},     {"dj", playOf(SC::SOUND_DJ)},
-    };
+    effects = classOfThreeEffects({
+        {"doorOpen", playOf(SC::SOUND_DOOROPEN)}, {"doorClose", playOf(SC::SOUND_DOORCLOSE)},
+        {"shout", playOf(SC::SOUND_SHOUT)}, {"switch", playOf(SC::SOUND_SWITCH)},
+        {"slider", playOf(SC::SOUND_SLIDE)}, {"thanks", playOf(SC::SOUND_THANK)},
+        {"dj", playOf(SC::SOUND_DJ)},
+    });
 
     auto wishReadyFor = [this](std::vector<std::string> wishes, int channel) {
         return [this, wishes, channel] {
