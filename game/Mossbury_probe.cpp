@@ -125,15 +125,23 @@ bool MossburyProbe::autoplayStep() {
 std::string MossburyProbe::invariants() {
     Mossbury* root = root_.get();
     if (!root) return "";
-    const engine::DisplayObject* pause = root->pause();
-    const engine::DisplayObject* exitQuestion = root->exitQuestion();
-    int screens = 0;
+    int screens = 0, pauses = 0, exits = 0;
     for (int i = 0; i < root->numChildren(); ++i) {
         const engine::DisplayObject* c = root->childAt(i);
-        if (c != pause && c != exitQuestion) ++screens;
+        if (dynamic_cast<const PauseScreen_Mossbury*>(c)) ++pauses;
+        else if (dynamic_cast<const ExitScreen_Mossbury*>(c)) ++exits;
+        else ++screens;
     }
     if (screens != 1) return std::to_string(screens) + " screens shown at once";
+    if (pauses > 1) return std::to_string(pauses) + " pause screens shown at once";
+    if (exits > 1) return std::to_string(exits) + " exit questions shown at once";
     const std::string screen = root->shownScreen();
+    if (Mossbury::Paused && screen != "level") return "Paused is set over the " + screen + " screen";
+    // The welcome screen starts a fresh game: everything of the last one is zeroed.
+    if (screen == "welcome")
+        for (int n = 1; n <= 4; ++n)
+            if (Mossbury::totalScore(n) || Mossbury::levelScore(n) || Mossbury::bonusScore(n))
+                return "the welcome screen is up with level " + std::to_string(n) + "'s scores of the last game";
     if (root->pauseShown() && screen != "level") return "the pause screen is up over the " + screen + " screen";
     if (root->pauseShown() != (root->GameState == "pause"))
         return "GameState is \"" + root->GameState + "\" with the pause screen " + (root->pauseShown() ? "up" : "down");

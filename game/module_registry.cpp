@@ -1,6 +1,7 @@
 #include "game/module_registry.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -30,6 +31,12 @@ public:
                  if (v.size() == 1 && v[0] >= '1' && v[0] <= '4') startLevel_ = v[0] - '0';
              }},
             {"timed", [](const std::string& v) { LevelTiming::timed = v == "1"; }},
+            {"clock",
+             [](const std::string& v) {
+                 char* end = nullptr;
+                 long n = std::strtol(v.c_str(), &end, 10);
+                 LevelTiming::clock = !v.empty() && *end == 0 && n > 0 && n <= 100000 ? int(n) : 0;
+             }},
         };
         if (auto it = settings.find(key); it != settings.end()) it->second(value);
     }

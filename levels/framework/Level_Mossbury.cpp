@@ -1,22 +1,32 @@
 #include "levels/framework/Level_Mossbury.h"
 
+#include <algorithm>
+
 #include "engine/art/art_library.h"
 #include "game/Mossbury.h"
+#include "levels/framework/LevelTiming.h"
 
 Level_Mossbury::Level_Mossbury(const std::string& sceneSymbol, const LevelParams& p)
     : Step_Mossbury(engine::art().symbol(sceneSymbol)), params(p) {
     if (!engine::art().has(sceneSymbol)) engine::reportArtGap("no scene symbol " + sceneSymbol);
     name = sceneSymbol;
     // The framework's part of setScreen: the allowance, shown once.
-    levelTime = params.levelTime;
+    levelTime = LevelTiming::clock > 0 ? std::min(params.levelTime, LevelTiming::clock) : params.levelTime;
     getGameTime(levelTime);
     exposeFrameworkFields();
     invariants.push_back({"barWithinItsFrames", [this]() -> std::string {
         if (!has("gameBar")) return "";
         engine::Clip& bar = clip("gameBar");
         int f = bar.currentFrame();
-        if (f >= 1 && f <= bar.totalFrames()) return "";
-        return "the happiness bar is on frame " + std::to_string(f);
+        if (f >= 1 && f <= kFullBar && bar.totalFrames() == kFullBar) return "";
+        return "the happiness bar is on frame " + std::to_string(f) + " of " + std::to_string(bar.totalFrames()) +
+               " (it runs 1.." + std::to_string(kFullBar) + ")";
+    }});
+    invariants.push_back({"scoreNeverFalls", [this, last = 0]() mutable -> std::string {
+        int before = last;
+        last = gameScore;
+        if (gameScore >= before) return "";
+        return "the score fell from " + std::to_string(before) + " to " + std::to_string(gameScore);
     }});
 }
 

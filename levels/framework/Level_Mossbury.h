@@ -188,6 +188,7 @@ protected:
         std::function<std::string()> broken;
     };
     std::vector<Invariant> invariants;
+    static constexpr int kFullBar = 100;  // the happiness bar's frames: 1 empty .. 100 full
 
     // ---- Press steps over the rows ----
     // The first row that holds runs its act; false when none does.

@@ -4,7 +4,7 @@
 
 void Level_Mossbury::beginFinalCelebration() {
     finalStarted_ = true;
-    clip("gameBar").gotoAndStop(100);
+    clip("gameBar").gotoAndStop(kFullBar);
     sensitive("btnPause", false);
     canPick = false;
     celebrating(true);

@@ -35,6 +35,8 @@ check_error 'press @nan,1\n' 1 'bad point'
 check_error 'press @1e999,1\n' 1 'bad point'
 check_error 'click Demo.\n' 1 'bad path "Demo."'
 check_error 'show a..b\n' 1 'bad path'
+check_error 'bot\n' 1 'bot: wrong number of arguments'
+check_error 'bot 50\n' 1 'bot needs the game'
 check_error "tick $(printf '%*s' 10000 '' | tr ' ' 7)\\n" 1 'longer than 4096 characters: "tick 77777777777777777777777777777777777..."'
 err=$(printf "fly%s\n" "$(printf '%*s' 3000 '' | tr ' ' x)" | "$play" "${art[@]}" 2>&1 >/dev/null)
 [ ${#err} -lt 200 ] || fail "a long unknown command is echoed whole (${#err} characters)"

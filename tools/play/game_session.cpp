@@ -15,6 +15,8 @@
 namespace play {
 namespace {
 
+constexpr const char* kNoLevel = "autoplay: no level is being played";
+
 class GameSession : public Session {
 public:
     explicit GameSession(const Options& o) {
@@ -22,6 +24,7 @@ public:
         host_ = stage().add(std::make_unique<MainClass>());
         if (o.level > 0) host_->configureModule("level", std::to_string(o.level));
         host_->configureModule("timed", o.timed ? "1" : "0");
+        host_->configureModule("clock", std::to_string(o.clock));
     }
 
     std::string load() override {
@@ -57,6 +60,24 @@ public:
     }
 
     std::string autoplay(int maxTicks) override { return play(maxTicks, nullptr); }
+
+    std::string bot(int maxTicks) override {
+        // A player who knows the way: Start on a level's page; then the level's bot, where
+        // not finishing in the time given is fine; at the level-up pop-up (or on a page with
+        // no bot) Next.
+        if (screen() == "tutorial") {
+            clickIfShown("btnStart");
+            for (int i = 0; i < 24; ++i) app().tick();
+        }
+        std::string unfinished = play(maxTicks, nullptr);
+        if (unfinished.empty() || unfinished == kNoLevel) clickIfShown("btnNext");
+        return "";
+    }
+
+    std::string screen() override {
+        GameProbe* p = host_->probe();
+        return p ? nlohmann::json::parse(p->stateJson()).value("screen", "") : "preloader";
+    }
 
     std::string playTo(const std::string& field, const std::string& value, int maxTicks) override {
         std::string last;
@@ -96,7 +117,7 @@ private:
                 std::string up;
                 bool over = p->field("levelPop", up) && up == "true";
                 if (reached) return over ? "playto: the level ended first" : "playto: no level is being played";
-                return over ? "" : "autoplay: no level is being played";
+                return over ? "" : kNoLevel;
             }
             app().tick();
         }
@@ -104,6 +125,14 @@ private:
         if (reached) return "playto: not reached in " + std::to_string(maxTicks) + " ticks";
         return "autoplay: the level did not reach its level-up pop-up in " + std::to_string(maxTicks) +
                " ticks";
+    }
+
+    void clickIfShown(const std::string& path) {
+        std::string error;
+        if (auto t = resolveTarget(stage(), path, error)) {
+            stage().pointerDown(t->point.x, t->point.y);
+            stage().pointerUp(t->point.x, t->point.y);
+        }
     }
 
     // Before the module is loaded there is no root: its shared state is what a fresh run starts
@@ -122,7 +151,6 @@ private:
     }
 
     MainClass* host_ = nullptr;
-    double lastScore_ = 0;
 };
 
 std::string GameSession::invariants() {
@@ -135,25 +163,8 @@ std::string GameSession::invariants() {
         if (after != before) return "\"" + app().sound().starts()[before].asset + "\" started after the app exited";
         return "";
     }
-    if (!p) return "";
-    if (std::string own = p->invariants(); !own.empty()) return own;
-    auto st = nlohmann::json::parse(p->stateJson());
-    const std::string screen = st.value("screen", "");
-    if (st.value("paused", false) && screen != "level") return "Paused is set with no level shown (" + screen + ")";
-    int pauses = 0, exits = 0;
-    for (auto& o : st["overlays"]) (o == "pause" ? pauses : exits) += 1;
-    if (pauses > 1 || exits > 1) return "more than one pause screen or exit question";
-    std::string v;
-    if (screen == "level") {
-        if (p->field("gameScore", v)) {
-            double score = std::stod(v);
-            if (score < lastScore_) return "the score fell from " + std::to_string(lastScore_) + " to " + v;
-            lastScore_ = score;
-        }
-    } else {
-        lastScore_ = 0;
-    }
-    return "";
+    // The game's own rules, and each level's, through the probe.
+    return p ? p->invariants() : "";
 }
 
 }  // namespace

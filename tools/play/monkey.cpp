@@ -24,10 +24,26 @@ int runMonkey(const SessionFactory& start, long events, uint64_t seed, std::ostr
         return 2;
     }
     RandomPlayer m{*session, std::mt19937_64(seed ^ 0x9e3779b97f4a7c15ULL), {}};
-    long runs = 1;
+    long runs = 1, wins = 0, losses = 0;
+    std::string shown;
     for (long e = 1; e <= events; ++e) {
         size_t mark = m.script.size();
         m.event();
+        // Now and then the level's bot plays a while, so levels are finished (or, on a short
+        // clock, lost) and the result screens, Play again and the zeroing of scores are
+        // played as well.
+        std::string now = session->screen();
+        if ((now == "level" || now == "tutorial") && m.between(0, 9) == 0) {
+            long n = m.between(100, 3000);
+            m.script.push_back("bot " + std::to_string(n));
+            session->bot(int(n));
+            now = session->screen();
+        }
+        if (now != shown) {
+            wins += now == "win";
+            losses += now == "lose";
+        }
+        shown = now;
         std::string broken = session->invariants();
         if (!broken.empty()) {
             std::string file = "monkey-seed" + std::to_string(seed) + "-event" + std::to_string(e) + ".play";
@@ -56,7 +72,8 @@ int runMonkey(const SessionFactory& start, long events, uint64_t seed, std::ostr
         }
     }
     out << "monkey: " << events << " events in " << runs << " runs, seed " << seed
-        << ": all invariants held\n";
+        << ": all invariants held; the win screen reached " << wins << " times, the lose screen " << losses
+        << " times\n";
     return 0;
 }
 

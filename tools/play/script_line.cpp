@@ -26,7 +26,7 @@ const Grammar kGrammar[] = {
     {"show", {Arg::Path}, 1},         {"screenshot", {Arg::Text}, 1},
     {"load", {}, 0},                  {"state", {}, 0},
     {"field", {Arg::Text}, 1},        {"playto", {Arg::Text, Arg::Text, Arg::Count}, 2},
-    {"autoplay", {Arg::Count}, 0},
+    {"autoplay", {Arg::Count}, 0},       {"bot", {Arg::Count}, 1},
 };
 
 constexpr size_t kExcerpt = 40;

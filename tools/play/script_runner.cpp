@@ -136,6 +136,7 @@ struct Runner {
         }
         if (n == "playto") return game(s.playTo(c.args[0], c.args[1], c.count >= 0 ? c.count : 200000));
         if (n == "autoplay") return game(s.autoplay(c.count >= 0 ? c.count : 200000));
+        if (n == "bot") return game(s.bot(int(c.count)));
         error = "unknown command \"" + excerpt(n) + "\"";
         return false;
     }

@@ -26,6 +26,10 @@ public:
         (void)field; (void)value; (void)maxTicks;
         return "playto needs the game";
     }
+    // The level's bot plays up to `maxTicks` (to its level-up pop-up); never a failure.
+    virtual std::string bot(int maxTicks) { (void)maxTicks; return "bot needs the game"; }
+    // The screen shown ("welcome", "level", "win", ...; "" without the game).
+    virtual std::string screen() { return ""; }
     bool exited() { return app_.services().exited(); }
     // The invariants the random player checks after every event; "" when they hold.
     virtual std::string invariants() { return ""; }
@@ -39,6 +43,7 @@ struct Options {
     int tickRate = 24;
     int level = 0;       // 0: as the game starts
     bool timed = false;
+    int clock = 0;       // seconds each level allows; 0: its own
     long monkey = 0;     // random events; 0: run a script
     int deadEnds = 0;    // dead-end trials; 0: none
     std::vector<std::string> artFiles;
