@@ -1,6 +1,7 @@
 #include "engine/art/art_json.h"
 
 #include "engine/platform/regular_file.h"
+#include "engine/platform/services.h"
 
 #include <cmath>
 #include <cstdio>
@@ -24,9 +25,22 @@ std::string cut(const std::string& s, size_t n = kExcerpt) {
 
 }  // namespace
 
-std::string inQuotes(const std::string& s) { return "\"" + cut(s) + "\""; }
+// Controls and invisible marks as \uXXXX, malformed bytes as \xNN: what the file holds,
+// never something that moves the terminal's text about.
+std::string inQuotes(const std::string& s) {
+    std::string shown;
+    for (size_t i = 0; i < s.size();) {
+        size_t at = i;
+        uint32_t c = 0;
+        char esc[16] = "";
+        if (!nextCodePoint(s, i, c)) std::snprintf(esc, sizeof esc, "\\x%02X", static_cast<unsigned char>(s[i++]));
+        else if (c != ' ' && isHiddenOrControl(c)) std::snprintf(esc, sizeof esc, "\\u%04X", unsigned(c));
+        shown += *esc ? std::string(esc) : s.substr(at, i - at);
+    }
+    return "\"" + cut(shown) + "\"";
+}
 
-std::string brief(const Json& v) { return cut(v.dump(-1, ' ', false, Json::error_handler_t::replace)); }
+std::string brief(const Json& v) { return cut(v.dump(-1, ' ', true, Json::error_handler_t::replace)); }
 
 std::string readFile(const std::string& path) {
     std::string error;

@@ -9,12 +9,7 @@
 
 namespace engine {
 
-namespace {
-
-// Code points an address must not hold: controls (C0, DEL, C1 with NEL), spaces, line and
-// paragraph separators, and the invisible format and direction marks that can make one
-// address read as another.
-bool hiddenOrControl(uint32_t c) {
+bool isHiddenOrControl(uint32_t c) {
     static const std::pair<uint32_t, uint32_t> kRanges[] = {
         {0x00, 0x20},     {0x7F, 0xA0},     {0xAD, 0xAD},     {0x061C, 0x061C}, {0x1680, 0x1680},
         {0x180E, 0x180E}, {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F}, {0x3000, 0x3000},
@@ -25,26 +20,21 @@ bool hiddenOrControl(uint32_t c) {
     return false;
 }
 
-// True when `s` is well-formed UTF-8 and none of its code points is `bad`.
-bool noCodePoint(const std::string& s, bool (*bad)(uint32_t)) {
-    for (size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int n = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        if (n < 0 || i + size_t(n) >= s.size()) return false;
-        uint32_t c = n == 0 ? b : b & (0x3F >> n);
-        for (int k = 1; k <= n; ++k) {
-            auto cont = static_cast<unsigned char>(s[i + k]);
-            if ((cont & 0xC0) != 0x80) return false;
-            c = (c << 6) | (cont & 0x3F);
-        }
-        static const uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (c < kMin[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || bad(c)) return false;
-        i += size_t(n) + 1;
+bool nextCodePoint(const std::string& s, size_t& i, uint32_t& c) {
+    auto b = static_cast<unsigned char>(s[i]);
+    int n = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+    if (n < 0 || i + size_t(n) >= s.size()) return false;
+    c = n == 0 ? b : b & (0x3F >> n);
+    for (int k = 1; k <= n; ++k) {
+        auto cont = static_cast<unsigned char>(s[i + size_t(k)]);
+        if ((cont & 0xC0) != 0x80) return false;
+        c = (c << 6) | (cont & 0x3F);
     }
+    static const uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (c < kMin[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    i += size_t(n) + 1;
     return true;
 }
-
-}  // namespace
 
 bool isWebAddress(const std::string& url) {
     static const char* const schemes[] = {"http://", "https://"};
@@ -55,8 +45,12 @@ bool isWebAddress(const std::string& url) {
             return a == std::tolower(static_cast<unsigned char>(b));
         });
         if (!match) continue;
-        // A space or a control character could smuggle a second argument or header.
-        if (!noCodePoint(url, hiddenOrControl)) return false;
+        // A space or a control character could smuggle a second argument or header, and a
+        // direction mark could make one address read as another.
+        for (size_t i = 0; i < url.size();) {
+            uint32_t c = 0;
+            if (!nextCodePoint(url, i, c) || isHiddenOrControl(c)) return false;
+        }
         std::string rest = url.substr(s.size());
         std::string host = rest.substr(0, rest.find_first_of("/?#"));
         // Userinfo before '@' is not the host.

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -27,6 +28,11 @@ public:
 };
 
 // True for http:// and https:// addresses with a host and no control characters.
+// Controls, spaces, line separators and the invisible format and direction marks: what an
+// address must not hold, and what a message escapes rather than prints.
+bool isHiddenOrControl(uint32_t codePoint);
+// Decodes the UTF-8 character at `i` (advancing `i`); false on a malformed one.
+bool nextCodePoint(const std::string& s, size_t& i, uint32_t& c);
 bool isWebAddress(const std::string& url);
 
 // The OS text and processor architecture of this build's machine.

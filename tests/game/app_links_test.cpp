@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadConfig{R"J({"addresses": {"GPMore": "javascript:alert(1)"}, "games": {}})J",
                                 "is not an http or https address"},
                       BadConfig{withGames(R"J({"g": {"GP": "file:///etc/passwd"}})J"), "games: \"g\": GP"},
-                      BadConfig{withGames(R"J({"g": {"GP": "https://example.org/\u202Eevil"}})J"), "is not an http or https address"},
+                      BadConfig{withGames(R"J({"g": {"GP": "https://example.org/\u202Eevil"}})J"),
+                                "\"https://example.org/\\u202Eevil\" is not an http or https address"},
                       BadConfig{R"J({"games": {}, "addresses": 1e400})J", "line 1, column 28: the number 1e400 is too large"},
                       BadConfig{R"J({"games": {}, "games": {}})J", "duplicate key \"games\""},
                       BadConfig{withGames(R"J({"g": {"XX": ""}})J"), "unknown portal"}));
