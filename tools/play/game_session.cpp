@@ -70,7 +70,10 @@ public:
             for (int i = 0; i < 24; ++i) app().tick();
         }
         std::string unfinished = play(maxTicks, nullptr);
-        if (unfinished.empty() || unfinished == kNoLevel) clickIfShown("btnNext");
+        if (unfinished.empty() || unfinished == kNoLevel) {
+            for (int i = 0; i < 48; ++i) app().tick();  // the pop-up comes in before Next takes a press
+            clickIfShown("btnNext");
+        }
         return "";
     }
 

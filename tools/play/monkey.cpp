@@ -34,7 +34,7 @@ int runMonkey(const SessionFactory& start, long events, uint64_t seed, std::ostr
         // played as well.
         std::string now = session->screen();
         if ((now == "level" || now == "tutorial") && m.between(0, 9) == 0) {
-            long n = m.between(100, 3000);
+            long n = m.between(500, 20000);
             m.script.push_back("bot " + std::to_string(n));
             session->bot(int(n));
             now = session->screen();
