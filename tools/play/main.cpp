@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
     };
     if (o.monkey > 0)
         return play::runMonkey(start, o.monkey, o.seed, std::cout, std::cerr,
-                               o.level > 0 ? " --level " + std::to_string(o.level) : "");
+                               (o.level > 0 ? " --level " + std::to_string(o.level) : "") +
+                                   (o.timed ? " --timed" : "") +
+                                   (o.clock > 0 ? " --clock " + std::to_string(o.clock) : ""));
     if (o.deadEnds > 0) return play::runDeadEndCheck(start, o.deadEnds, o.seed, o.level > 0 ? o.level : 1, std::cout, std::cerr);
     auto session = o.symbol.empty() ? play::makeGameSession(o, error) : play::makeArtSession(o, error);
     if (!session) {
