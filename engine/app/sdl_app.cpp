@@ -1,6 +1,7 @@
 #include "engine/app/sdl_app.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 
@@ -52,6 +53,21 @@ bool invisibleWithoutAsking() {
     return false;
 }
 
+// An OpenGL renderer whose driver rasterises on the CPU (Mesa's llvmpipe and softpipe, and
+// the like).
+bool glOnTheCpu(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (std::strstr(name, cpu)) return true;
+    return false;
+}
+
 bool openWindow(const SdlAppOptions& o, SdlWindow& w) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     // An X display that is there but did not answer this once (a busy server) is asked again
@@ -71,6 +87,13 @@ bool openWindow(const SdlAppOptions& o, SdlWindow& w) {
                                     (o.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!w.window) return false;
     w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // GL done on the CPU costs about twice SDL's own software renderer for our frames (a
+    // thread a core, and a full copy each present; bench/window measures both), so it is
+    // traded for that. A real GPU keeps the accelerated renderer.
+    if (w.renderer && glOnTheCpu(w.renderer) && !std::getenv("SDL_RENDER_DRIVER")) {
+        SDL_DestroyRenderer(w.renderer);
+        w.renderer = nullptr;
+    }
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     return w.renderer != nullptr;
 }
@@ -106,7 +129,12 @@ struct Loop {
     TickClock clock;
     bool active = true, background = false, quit = false, cursorShown = true, handCursor = false;
     int outW = 0, outH = 0;
-    int frames = 0;
+    // The frame on screen must be drawn again whatever it shows (the first, after a window
+    // event); an input came since the last paint.
+    bool exposed = true, inputSincePaint = false;
+    int frames = 0;     // painted
+    int presented = 0;  // of those, shown (the others repeated the frame on screen)
+    int ticks = 0;
     SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 
@@ -132,11 +160,13 @@ struct Loop {
     }
 
     void handle(const SDL_Event& e) {
+        inputSincePaint = true;
         switch (e.type) {
         case SDL_QUIT:
             quit = true;
             return;
         case SDL_WINDOWEVENT:
+            exposed = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
             return;
@@ -150,6 +180,7 @@ struct Loop {
             return;
         case SDL_RENDER_DEVICE_RESET:
         case SDL_RENDER_TARGETS_RESET:
+            exposed = true;
             compositor.clear();
             return;
         default:
@@ -170,8 +201,10 @@ struct Loop {
         handCursor = overButton;
     }
 
-    // Returns false when a requested screenshot could not be written.
-    bool draw() {
+    // Paints the stage; presents it only if it differs from the frame on screen, or `force`
+    // (the window was exposed, resized or its textures lost). Returns false when a requested
+    // screenshot could not be written.
+    bool draw(bool force) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(win.renderer, &w, &h);
         if (w != outW || h != outH) {
@@ -182,16 +215,24 @@ struct Loop {
             outW = w;
             outH = h;
         }
-        // The whole window, every frame: nothing stale shows anywhere.
-        SDL_SetRenderDrawColor(win.renderer, 255, 255, 255, 255);
-        SDL_RenderClear(win.renderer);
         ComposingPainter painter(rasters, compositor);
         // Stretched over the window; the aspect ratio is not kept.
         paintTree(stage, painter, Matrix::scale(double(w) / stage.width(), double(h) / stage.height()));
         rasters.endFrame();
+        bool shot = opts.maxFrames > 0 && frames + 1 >= opts.maxFrames && !opts.screenshotPath.empty();
+        ++frames;
+        if (!force && !shot && !compositor.changed()) {
+            compositor.skip();
+            compositor.endFrame();
+            return true;
+        }
+        // The whole window: nothing stale shows anywhere.
+        SDL_SetRenderDrawColor(win.renderer, 255, 255, 255, 255);
+        SDL_RenderClear(win.renderer);
+        compositor.show();
         compositor.endFrame();
         bool ok = true;
-        if (opts.maxFrames > 0 && frames + 1 >= opts.maxFrames && !opts.screenshotPath.empty()) {
+        if (shot) {
             std::string err = saveFrame(win.renderer, opts.screenshotPath);
             if (!err.empty()) {
                 std::fprintf(stderr, "mossbury: %s: %s\n", opts.screenshotPath.c_str(), err.c_str());
@@ -199,16 +240,32 @@ struct Loop {
             }
         }
         SDL_RenderPresent(win.renderer);
-        ++frames;
+        ++presented;
         return ok;
     }
 
-    // Vsync paces most frames; where it is missing or not honoured (minimised windows, some
-    // drivers) this keeps the loop from spinning. Ticks never depend on it.
-    static constexpr double kMinFrameMs = 1000.0 / 144;
-    void pace(uint64_t frameStart) {
-        double ms = double(SDL_GetPerformanceCounter() - frameStart) * 1000 / SDL_GetPerformanceFrequency();
-        if (ms < kMinFrameMs) SDL_Delay(static_cast<Uint32>(kMinFrameMs - ms + 0.5));
+    // Sleeps until an event comes, the next tick is due or, with a frame waiting to be painted,
+    // until frames may be painted again. Ticks are counted from the clock, not from the sleep,
+    // so the pacing stays exact.
+    static constexpr double kMinFrameMs = 1000.0 / 144;  // input alone paints no faster
+    void waitForWork(uint64_t last, uint64_t lastPaint, bool paintWaiting) {
+        double freq = double(SDL_GetPerformanceFrequency());
+        uint64_t now = SDL_GetPerformanceCounter();
+        double ms = double(clock.countsToNextTick()) * 1000 / freq - double(now - last) * 1000 / freq;
+        if (paintWaiting) ms = std::min(ms, kMinFrameMs - double(now - lastPaint) * 1000 / freq);
+        if (ms <= 0) return;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, int(std::ceil(ms)))) handle(e);
+    }
+
+    // For the benchmarks: $MOSSBURY_FRAME_REPORT names a file that gets the counts at the end.
+    void reportFrames() const {
+        const char* path = std::getenv("MOSSBURY_FRAME_REPORT");
+        if (!path || !*path) return;
+        if (FILE* f = std::fopen(path, "w")) {
+            std::fprintf(f, "ticks %d painted %d presented %d\n", ticks, frames, presented);
+            std::fclose(f);
+        }
     }
 
     int run(const std::function<void(Stage&)>& setup) {
@@ -218,7 +275,11 @@ struct Loop {
         if (setup) setup(stage);
         int code = 0;
         uint64_t last = SDL_GetPerformanceCounter();
+        // A frame is painted only after something that can change it: a tick, an input or a
+        // window event.
+        uint64_t lastPaint = 0;
         while (!quit && !services.exited()) {
+            waitForWork(last, lastPaint, inputSincePaint || exposed);
             SDL_Event e;
             while (SDL_PollEvent(&e)) handle(e);
             input.flushMove();
@@ -226,19 +287,21 @@ struct Loop {
             clock.setRate(stage.tickRate());
             int due = clock.advance(now - last);
             last = now;
-            for (int i = 0; i < due && !services.exited(); ++i) stage.tick();
+            for (int i = 0; i < due && !services.exited(); ++i, ++ticks) stage.tick();
             if (quit || services.exited()) break;
-            if (background) {
-                SDL_Delay(50);  // no drawing: the surface may be gone
-                continue;
-            }
+            if (background) continue;  // no drawing: the surface may be gone
             updateCursor();
-            if (!draw()) code = 1;
+            bool paintDue = due > 0 || ((inputSincePaint || exposed) &&
+                                        double(now - lastPaint) * 1000 / SDL_GetPerformanceFrequency() >= kMinFrameMs);
+            if (!paintDue) continue;
+            if (!draw(exposed)) code = 1;
+            exposed = inputSincePaint = false;
+            lastPaint = now;
             if (opts.maxFrames > 0 && frames >= opts.maxFrames) break;
-            pace(now);
         }
         setSoundOutput(nullptr);
         setServices(nullptr);
+        reportFrames();
         return code;
     }
 };

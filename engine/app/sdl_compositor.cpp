@@ -46,6 +46,9 @@ SdlCompositor::~SdlCompositor() { clear(); }
 void SdlCompositor::clear() {
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
     textures_.clear();
+    pending_.clear();
+    shown_.clear();
+    shownValid_ = false;
 }
 
 SDL_Texture* SdlCompositor::textureFor(const Image& img) {
@@ -82,19 +85,30 @@ void SdlCompositor::drawImage(const Image& img, const Matrix& m, double alpha) {
     SDL_Texture* t = textureFor(img);
     if (!t) return;
     auto a8 = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-    SDL_SetTextureAlphaMod(t, a8);
-    // Premultiplied colour must fade with its alpha.
-    if (premultiplied_) SDL_SetTextureColorMod(t, a8, a8, a8);
     SdlPlacement p = placementFor(m, img.width, img.height);
     if (p.w <= 0 || p.h <= 0) return;
-    SDL_FRect dst{float(p.x), float(p.y), float(p.w), float(p.h)};
-    if (p.angle == 0 && !p.flipV) {
-        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-        return;
+    pending_.push_back({t, img.id, SDL_FRect{float(p.x), float(p.y), float(p.w), float(p.h)}, p.angle,
+                        p.flipV, a8});
+}
+
+bool SdlCompositor::changed() const { return !shownValid_ || pending_ != shown_; }
+
+void SdlCompositor::show() {
+    for (const Copy& c : pending_) {
+        SDL_SetTextureAlphaMod(c.texture, c.alpha);
+        // Premultiplied colour must fade with its alpha.
+        if (premultiplied_) SDL_SetTextureColorMod(c.texture, c.alpha, c.alpha, c.alpha);
+        if (c.angle == 0 && !c.flipV) {
+            SDL_RenderCopyF(renderer_, c.texture, nullptr, &c.dst);
+            continue;
+        }
+        SDL_FPoint pivot{0, 0};
+        SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.dst, c.angle, &pivot,
+                          c.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
-    SDL_FPoint pivot{0, 0};
-    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, p.angle, &pivot,
-                      p.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    shown_.swap(pending_);
+    pending_.clear();
+    shownValid_ = true;
 }
 
 void SdlCompositor::endFrame(uint64_t keepFrames) {

@@ -1,9 +1,12 @@
 #pragma once
 // Composes cached bitmaps as SDL textures, one per Image::id, freed when unused for a while.
+// A frame's copies are collected first and shown together, so a frame that would put the
+// same pictures in the same places as the one on screen need not be drawn at all.
 #include <SDL.h>
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/compositor.h"
 
@@ -17,6 +20,12 @@ public:
     SdlCompositor& operator=(const SdlCompositor&) = delete;
 
     void drawImage(const Image& img, const Matrix& m, double alpha) override;
+    // The collected frame differs from the one last shown (or nothing was shown since a clear).
+    bool changed() const;
+    // Copies the collected frame to the renderer's target; it becomes the one shown.
+    void show();
+    // Drops the collected frame: the screen keeps the one last shown.
+    void skip() { pending_.clear(); }
     void endFrame(uint64_t keepFrames = 120);
     void clear();  // the device lost its textures, or the scale changed
     size_t textures() const { return textures_.size(); }
@@ -28,6 +37,21 @@ private:
         uint64_t used = 0;
     };
     SDL_Texture* textureFor(const Image& img);
+    struct Copy {
+        SDL_Texture* texture;
+        uint64_t image;
+        SDL_FRect dst;
+        double angle;
+        bool flipV;
+        Uint8 alpha;
+        bool operator==(const Copy& o) const {
+            return image == o.image && texture == o.texture && dst.x == o.dst.x && dst.y == o.dst.y &&
+                   dst.w == o.dst.w && dst.h == o.dst.h && angle == o.angle && flipV == o.flipV &&
+                   alpha == o.alpha;
+        }
+    };
+    std::vector<Copy> pending_, shown_;
+    bool shownValid_ = false;
 
     SDL_Renderer* renderer_;
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;

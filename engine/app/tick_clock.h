@@ -23,6 +23,8 @@ public:
         return static_cast<int>(due);
     }
     void reset() { acc_ = 0; }
+    // Counts still to pass, after those given to the last advance(), before the next tick.
+    uint64_t countsToNextTick() const { return (countsPerSecond_ - acc_ + rate_ - 1) / rate_; }
     // The game may change its rate while running; the part-tick already waited is kept.
     void setRate(int ticksPerSecond) {
         if (ticksPerSecond <= 0 || uint64_t(ticksPerSecond) == rate_) return;

@@ -36,3 +36,18 @@ TEST(TickClock, ARateChangeKeepsThePartTickWaited) {
     EXPECT_EQ(clock.advance(1), 1);
     EXPECT_EQ(clock.advance(250), 3);
 }
+
+TEST(TickClock, SleepingUntilTheNextTickWakesOnIt) {
+    // A loop that sleeps exactly as long as told loses no tick and wakes for each.
+    const uint64_t perSecond = 1'000'000'007;  // a rate the tick does not divide
+    engine::TickClock clock(24, perSecond);
+    int ticks = 0, idle = 0;
+    for (int wake = 0; wake < 24 * 5; ++wake) {
+        int due = clock.advance(clock.countsToNextTick());
+        ticks += due;
+        idle += due == 0;
+    }
+    EXPECT_EQ(ticks, 120);
+    EXPECT_EQ(idle, 0) << "woke before a tick was due";
+    EXPECT_EQ(clock.advance(clock.countsToNextTick() - 1), 0) << "woke a count early";
+}

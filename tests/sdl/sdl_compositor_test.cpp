@@ -89,6 +89,7 @@ TEST(SdlCompositorOutput, BlendsPremultipliedPixelsAndFadesWithAlpha) {
     for (const auto& c : cases) {
         canvas.fillWhite();
         out.drawImage(img, engine::Matrix::translate(2, 1), c.alpha);
+        out.show();
         int r, g, b;
         canvas.rgb(2 + c.px, 1, r, g, b);
         EXPECT_NEAR(r, c.r, 3) << "alpha " << c.alpha << " pixel " << c.px;
@@ -116,4 +117,41 @@ TEST(SdlCompositorOutput, OneTextureAnImageFreedOnceUnused) {
     EXPECT_EQ(out.textures(), 2u);
     out.clear();
     EXPECT_EQ(out.textures(), 0u);
+}
+
+TEST(SdlCompositorOutput, AFrameLikeTheOneShownNeedNotBeDrawn) {
+    Canvas canvas(8, 8);
+    ASSERT_TRUE(canvas.renderer) << SDL_GetError();
+    engine::SdlCompositor out(canvas.renderer);
+    engine::Image a(2, 2, 0xFF000000u), b(2, 2, 0xFFFF0000u);
+    auto frame = [&](double ax, double alpha, bool withB) {
+        out.drawImage(a, engine::Matrix::translate(ax, 0), alpha);
+        if (withB) out.drawImage(b, engine::Matrix::translate(4, 4), 1);
+    };
+    frame(0, 1, true);
+    EXPECT_TRUE(out.changed()) << "nothing shown yet";
+    out.show();
+    struct Case {
+        const char* what;
+        double ax, alpha;
+        bool withB;
+        bool changed;
+    } cases[] = {
+        {"the same copies", 0, 1, true, false},
+        {"moved", 1, 1, true, true},
+        {"faded", 0, 0.5, true, true},
+        {"one picture fewer", 0, 1, false, true},
+    };
+    for (const auto& c : cases) {
+        frame(c.ax, c.alpha, c.withB);
+        EXPECT_EQ(out.changed(), c.changed) << c.what;
+        out.skip();
+    }
+    a.touch();  // new pixels in the same place
+    frame(0, 1, true);
+    EXPECT_TRUE(out.changed());
+    out.skip();
+    out.clear();  // textures lost: whatever comes next is drawn
+    frame(0, 1, true);
+    EXPECT_TRUE(out.changed());
 }

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The window on the menu: CPU of the whole process over 10 s, frames presented per second
+# against ticks, and peak memory, each the median of RUNS runs; memory against an empty SDL
+# window. Usage: window.sh BIN_DIR [RUNS]. Needs a display (run under xvfb-run).
+set -u
+bin=$1; runs=${2:-3}
+settle=4 span=10  # seconds: the preloader and the menu's entrance, then the measured span
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # user + system, in clock ticks
+hz=$(getconf CLK_TCK)
+
+for ((i = 0; i < runs; i++)); do
+  MOSSBURY_FRAME_REPORT="$tmp/report" "$bin/mossbury" --start >/dev/null 2>"$tmp/err" &
+  pid=$!
+  sleep $settle
+  kill -0 $pid 2>/dev/null || { echo "window: mossbury ended early: $(head -c 300 "$tmp/err")"; exit 1; }
+  c0=$(cpu_ticks $pid); t0=$(date +%s%N)
+  sleep $span
+  c1=$(cpu_ticks $pid); t1=$(date +%s%N)
+  awk '/VmHWM/ {print $2}' "/proc/$pid/status" >> "$tmp/rss"
+  kill -TERM $pid; wait $pid
+  awk -v c=$((c1 - c0)) -v hz=$hz -v t=$((t1 - t0)) 'BEGIN {print 100 * c / hz / (t / 1e9)}' >> "$tmp/cpu"
+  read -r _ ticks _ painted _ presented < "$tmp/report"
+  echo "$presented $ticks" >> "$tmp/frames"
+done
+for ((i = 0; i < runs; i++)); do
+  /usr/bin/time -f "%M" -o "$tmp/m" "$bin/startup_empty_window" >/dev/null 2>&1 && cat "$tmp/m" >> "$tmp/empty"
+done
+empty=$(median < "$tmp/empty")
+
+cpu=$(median < "$tmp/cpu"); rss=$(median < "$tmp/rss")
+ratio=$(awk '{print $1 / $2}' "$tmp/frames" | median)
+awk -v c="$cpu" -v n="$runs" -v s=$span 'BEGIN {
+  printf "CPU on the menu, whole process over %d s: %.1f %% of one core (median of %d; goal <= 25 %%): %s\n", s, c, n, (c <= 25 ? "met" : "NOT met") }'
+awk -v r="$ratio" -v n="$runs" 'BEGIN {
+  printf "frames presented per tick on the menu: %.2f (median of %d; goal <= 1, none when nothing changed): %s\n", r, n, (r <= 1 ? "met" : "NOT met") }'
+awk -v m="$rss" -v e="$empty" -v n="$runs" 'BEGIN {
+  r = m / e
+  printf "peak memory of the window on the menu: %.1f MB, empty SDL window %.1f MB (median of %d): %.2fx (goal <= 1.5x): %s\n", m / 1024, e / 1024, n, r, (r <= 1.5 ? "met" : "NOT met") }'
