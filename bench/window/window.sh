@@ -23,7 +23,7 @@ for ((i = 0; i < runs; i++)); do
   kill -TERM $pid; wait $pid
   awk -v c=$((c1 - c0)) -v hz=$hz -v t=$((t1 - t0)) 'BEGIN {print 100 * c / hz / (t / 1e9)}' >> "$tmp/cpu"
   read -r _ ticks _ painted _ presented < "$tmp/report"
-  echo "$presented $ticks" >> "$tmp/frames"
+  echo "$((presented - 1)) $ticks" >> "$tmp/frames"  # the first frame comes before any tick
 done
 for ((i = 0; i < runs; i++)); do
   /usr/bin/time -f "%M" -o "$tmp/m" "$bin/startup_empty_window" >/dev/null 2>&1 && cat "$tmp/m" >> "$tmp/empty"

@@ -44,7 +44,7 @@ std::shared_ptr<Image> HeadlessApp::screenshot() {
     auto img = std::make_shared<Image>(stage_->width(), stage_->height(), 0xFFFFFFFFu);
     {
         CairoCompositor out(*img);
-        ComposingPainter painter(*cache_, out);
+        ComposingPainter painter(*cache_, out, Rect{0, 0, double(img->width), double(img->height)});
         paintTree(*stage_, painter, Matrix{});
         out.flush();
     }

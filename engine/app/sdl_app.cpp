@@ -215,7 +215,7 @@ struct Loop {
             outW = w;
             outH = h;
         }
-        ComposingPainter painter(rasters, compositor);
+        ComposingPainter painter(rasters, compositor, Rect{0, 0, double(w), double(h)});
         // Stretched over the window; the aspect ratio is not kept.
         paintTree(stage, painter, Matrix::scale(double(w) / stage.width(), double(h) / stage.height()));
         rasters.endFrame();

@@ -229,7 +229,7 @@ struct Loop {
         double sx = double(size[0]) / stage.width(), sy = double(size[1]) / stage.height();
         // Rasters follow the canvas's scale so they stay sharp at any size.
         rasters.setWindowScale(std::max(sx, sy));
-        ComposingPainter painter(rasters, compositor);
+        ComposingPainter painter(rasters, compositor, Rect{0, 0, double(size[0]), double(size[1])});
         paintTree(stage, painter, Matrix::scale(sx, sy));
         rasters.endFrame();
         compositor.endFrame();

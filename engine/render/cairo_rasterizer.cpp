@@ -22,9 +22,9 @@ struct Canvas {
 };
 
 // Sets up a transparent raster covering `bounds` (local units) at `scale`.
-bool open(Canvas& c, const Rect& bounds, double scale) {
+bool open(Canvas& c, const Rect& bounds, double scale, const Rect* visible = nullptr) {
     RasterPlacement at;
-    if (!placeRaster(bounds, scale, at)) return false;
+    if (!placeRaster(bounds, scale, at, visible)) return false;
     c.raster.image = std::make_shared<Image>(at.width, at.height, 0);
     c.raster.origin = at.origin();
     c.raster.scale = at.scale;
@@ -37,12 +37,12 @@ bool open(Canvas& c, const Rect& bounds, double scale) {
 
 class CairoRasterizer : public Rasterizer {
 public:
-    Raster rasterize(const Drawing& d, double scale) override {
+    Raster rasterize(const Drawing& d, double scale, const Rect* visible) override {
         Rect b = drawnBounds(d, [](const std::string& t, const TextStyle& st, double h) {
             return cairo::layoutText(cairo::measuringContext(), t, st, h);
         });
         Canvas c;
-        if (!open(c, b, scale)) return {};
+        if (!open(c, b, scale, visible)) return {};
         cairo::drawItems(c.cr, d, 1);
         return c.raster;
     }

@@ -100,25 +100,46 @@ void RasterCache::setWindowScale(double s) {
     clear();
 }
 
-const Raster& RasterCache::drawing(const Drawing& d, double scale) {
-    return exact(d, bucketFor(scale));
+const Raster& RasterCache::drawing(const Drawing& d, double scale, const Rect* visible) {
+    return exact(d, bucketFor(scale), visible);
 }
 
-const Raster& RasterCache::steadyDrawing(const Drawing& d, double scale) {
+const Raster& RasterCache::steadyDrawing(const Drawing& d, double scale, const Rect* visible) {
     double b = bucketFor(scale);
-    if (b == scale || !(scale > 0) || !std::isfinite(scale)) return exact(d, b);
+    if (b == scale || !(scale > 0) || !std::isfinite(scale)) return exact(d, b, visible);
     // Keyed by drawing and scale: one drawing often shows at several scales at once.
     auto it = steady_.try_emplace(DKey{&d, scale}, Steady{frame_, frame_}).first;
     it->second.used = frame_;
-    return it->second.since < frame_ ? exact(d, scale) : exact(d, b);
+    return it->second.since < frame_ ? exact(d, scale, visible) : exact(d, b, visible);
 }
 
-const Raster& RasterCache::exact(const Drawing& d, double s) {
+namespace {
+
+bool within(const Rect& in, const Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+}
+
+}  // namespace
+
+const Raster& RasterCache::exact(const Drawing& d, double s, const Rect* visible) {
     DEntry& e = drawings_[DKey{&d, s}];
-    if (!e.raster.image || e.items != d.items.size() || e.name != d.name ||
-        e.bounds.x != d.bounds.x || e.bounds.y != d.bounds.y || e.bounds.w != d.bounds.w ||
-        e.bounds.h != d.bounds.h) {
-        e.raster = trimmed(rasterizer().rasterize(d, s));
+    // Only a drawing that would make a raster larger than what shows is cut, around the part
+    // that shows with a margin, so one that moves a little is not rasterised again.
+    Rect shown = visible ? intersection(d.bounds, *visible) : d.bounds;
+    bool cut = visible && !within(d.bounds, *visible) &&
+               d.bounds.w * d.bounds.h > 2 * visible->w * visible->h;
+    if (!e.made || e.items != d.items.size() || e.name != d.name || e.bounds.x != d.bounds.x ||
+        e.bounds.y != d.bounds.y || e.bounds.w != d.bounds.w || e.bounds.h != d.bounds.h ||
+        (e.cut && !(shown.empty() || within(shown, e.part)))) {
+        Rect part;
+        if (cut) {
+            double mx = visible->w / 8, my = visible->h / 8;
+            part = {visible->x - mx, visible->y - my, visible->w + 2 * mx, visible->h + 2 * my};
+        }
+        e.raster = trimmed(rasterizer().rasterize(d, s, cut ? &part : nullptr));
+        e.made = true;
+        e.cut = cut;
+        e.part = part;
         e.name = d.name;
         e.items = d.items.size();
         e.bounds = d.bounds;
@@ -204,7 +225,10 @@ void ComposingPainter::drawDrawing(const Drawing& d, const Matrix& world, double
     if (alpha <= 0 || !world.invertible() || d.items.empty()) return;
     bool upright = std::abs(world.b) < 1e-9 && std::abs(world.c) < 1e-9 && world.a > 0 &&
                    std::abs(world.a - world.d) < 1e-9;
-    compose(upright ? cache_.steadyDrawing(d, world.a) : cache_.drawing(d, world.maxScale()), world,
+    Rect visible;
+    if (!viewport_.empty()) visible = world.inverted().mapRect(viewport_);
+    const Rect* v = viewport_.empty() ? nullptr : &visible;
+    compose(upright ? cache_.steadyDrawing(d, world.a, v) : cache_.drawing(d, world.maxScale(), v), world,
             alpha);
 }
 

@@ -14,11 +14,13 @@ namespace engine {
 // through a compositor. Scale buckets keep tweened scales from re-rasterising every tick.
 class RasterCache {
 public:
-    const Raster& drawing(const Drawing& d, double scale);
+    // `visible`: the part of the drawing (local units) that can show, null if unknown. A
+    // drawing much larger than the window is rasterised only around that part.
+    const Raster& drawing(const Drawing& d, double scale, const Rect* visible = nullptr);
     // For a drawing shown unrotated at `scale`: once the same scale is asked for on two
     // frames running, a raster made at exactly that scale (composed by plain copies, and
     // sharp); until then, and while the scale keeps changing, the bucketed one.
-    const Raster& steadyDrawing(const Drawing& d, double scale);
+    const Raster& steadyDrawing(const Drawing& d, double scale, const Rect* visible = nullptr);
     const Raster& text(const void* key, uint64_t version, const std::string& s,
                        const TextStyle& style, double scale);
     void clear();  // on a change of window scale
@@ -52,6 +54,9 @@ private:
         size_t items = 0;
         Rect bounds;
         uint64_t used = 0;
+        bool made = false;
+        bool cut = false;  // only `part` was rasterised
+        Rect part;
         Raster raster;
     };
     struct TEntry {
@@ -83,7 +88,7 @@ private:
         std::vector<GPast> past;
     };
     std::unordered_map<const void*, GEntry> groups_;
-    const Raster& exact(const Drawing& d, double scale);
+    const Raster& exact(const Drawing& d, double scale, const Rect* visible);
     std::unordered_map<const void*, TEntry> texts_;
     uint64_t frame_ = 0;
     double windowScale_ = 1;
@@ -91,7 +96,10 @@ private:
 
 class ComposingPainter : public Painter {
 public:
-    ComposingPainter(RasterCache& cache, Compositor& out) : cache_(cache), out_(out) {}
+    // `viewport`: the part of the target that shows (target units); what lies outside it
+    // need not be rasterised. Empty: all of it may show.
+    ComposingPainter(RasterCache& cache, Compositor& out, Rect viewport = {})
+        : cache_(cache), out_(out), viewport_(viewport) {}
     void drawDrawing(const Drawing& d, const Matrix& world, double alpha) override;
     void drawText(const std::string& text, const TextStyle& style, const Matrix& world,
                   double alpha, const void* key, uint64_t version) override;
@@ -102,6 +110,7 @@ private:
     void compose(const Raster& r, const Matrix& world, double alpha);
     RasterCache& cache_;
     Compositor& out_;
+    Rect viewport_;
 };
 
 }  // namespace engine

@@ -20,12 +20,21 @@ Rasterizer& rasterizer() {
 
 void setRasterizer(std::unique_ptr<Rasterizer> r) { current() = std::move(r); }
 
-bool placeRaster(const Rect& bounds, double scale, RasterPlacement& out) {
+Rect intersection(const Rect& a, const Rect& b) {
+    double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    double r = std::min(a.x + a.w, b.x + b.w), bt = std::min(a.y + a.h, b.y + b.h);
+    if (r <= l || bt <= t) return {};
+    return {l, t, r - l, bt - t};
+}
+
+bool placeRaster(const Rect& whole, double scale, RasterPlacement& out, const Rect* visible) {
     constexpr int kPad = 2;            // antialiased edges reach a little past the geometry
     constexpr double kMaxSide = 4096;  // beyond this a raster is made coarser rather than huge
-    if (bounds.empty() || !(scale > 0) || !std::isfinite(scale)) return false;
-    double side = std::max(bounds.w, bounds.h) * scale;
+    if (whole.empty() || !(scale > 0) || !std::isfinite(scale)) return false;
+    double side = std::max(whole.w, whole.h) * scale;
     if (side > kMaxSide) scale *= kMaxSide / side;
+    Rect bounds = visible ? intersection(whole, *visible) : whole;
+    if (bounds.empty()) return false;
     out.x0 = std::floor(bounds.x * scale) - kPad;
     out.y0 = std::floor(bounds.y * scale) - kPad;
     out.width = int(std::ceil((bounds.x + bounds.w) * scale) + kPad - out.x0);

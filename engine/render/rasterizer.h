@@ -21,7 +21,9 @@ struct Raster {
 class Rasterizer {
 public:
     virtual ~Rasterizer() = default;
-    virtual Raster rasterize(const Drawing& d, double scale) = 0;
+    // Only the part inside `visible` (local units; null: all of it), with the same pixels
+    // there as the whole raster would have.
+    virtual Raster rasterize(const Drawing& d, double scale, const Rect* visible) = 0;
     virtual Raster rasterizeText(const std::string& text, const TextStyle& style, double scale) = 0;
     // Size of a text in local units (for bounds and hit tests).
     virtual Rect measureText(const std::string& text, const TextStyle& style) = 0;
@@ -29,14 +31,16 @@ public:
 
 // Where a raster of content with these local bounds goes at a scale: whole pixels with a
 // little padding for antialiased edges, made coarser rather than huge. False for empty
-// bounds or a bad scale.
+// bounds or a bad scale, or when nothing of them is `visible` (null: all is). The pixel grid
+// and the scale are those of the whole bounds, so a part is cut from the same picture.
 struct RasterPlacement {
     int width = 0, height = 0;
     double x0 = 0, y0 = 0;  // the raster's corner in scaled units
     double scale = 1;       // possibly lowered to keep the raster in bounds
     Point origin() const { return {x0 / scale, y0 / scale}; }
 };
-bool placeRaster(const Rect& bounds, double scale, RasterPlacement& out);
+bool placeRaster(const Rect& bounds, double scale, RasterPlacement& out, const Rect* visible = nullptr);
+Rect intersection(const Rect& a, const Rect& b);  // empty when they do not meet
 
 // What a drawing covers: its bounds, and the glyphs of its texts, which may reach past their
 // boxes. `layout` lays a text out in the backend's fonts.

@@ -14,9 +14,9 @@ namespace {
 // The same raster geometry as the desktop's, so both place every picture alike.
 
 // A transparent raster covering `bounds` (local units) at `scale`, set up for drawing.
-bool open(Raster& r, const Rect& bounds, double scale) {
+bool open(Raster& r, const Rect& bounds, double scale, const Rect* visible = nullptr) {
     RasterPlacement at;
-    if (!placeRaster(bounds, scale, at)) return false;
+    if (!placeRaster(bounds, scale, at, visible)) return false;
     r.image = web::makeCanvasImage(at.width, at.height);
     r.origin = at.origin();
     r.scale = at.scale;
@@ -28,12 +28,12 @@ class WebRasterizer : public Rasterizer {
 public:
     WebRasterizer() { web::initCanvases(); }
 
-    Raster rasterize(const Drawing& d, double scale) override {
+    Raster rasterize(const Drawing& d, double scale, const Rect* visible) override {
         Rect b = drawnBounds(d, [](const std::string& t, const TextStyle& st, double h) {
             return web::layoutText(t, st, h);
         });
         Raster r;
-        if (!open(r, b, scale)) return {};
+        if (!open(r, b, scale, visible)) return {};
         web::drawItems(d, 1);
         web::endDrawing();
         return r;

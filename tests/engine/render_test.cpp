@@ -125,7 +125,10 @@ TEST(Render, TreeWalkSkipsHiddenAndMultipliesAlpha) {
 struct CountingRasterizer : Rasterizer {
     std::unique_ptr<Rasterizer> real = makeCairoRasterizer();
     int drawings = 0, texts = 0;
-    Raster rasterize(const Drawing& d, double s) override { ++drawings; return real->rasterize(d, s); }
+    Raster rasterize(const Drawing& d, double s, const Rect* visible) override {
+        ++drawings;
+        return real->rasterize(d, s, visible);
+    }
     Raster rasterizeText(const std::string& t, const TextStyle& st, double s) override {
         ++texts;
         return real->rasterizeText(t, st, s);
@@ -142,10 +145,10 @@ protected:
     }
     void TearDown() override { setRasterizer(makeCairoRasterizer()); }
     // Draws the root's children one by one (no picture of the root as a whole), or the root.
-    void frame(const DisplayObject& root, double windowScale = 1, bool whole = false) {
+    void frame(const DisplayObject& root, double windowScale = 1, bool whole = false, Rect viewport = {}) {
         CairoCompositor out(target);
         out.clear(kWhite);
-        ComposingPainter p(cache, out);
+        ComposingPainter p(cache, out, viewport);
         Matrix base = Matrix::scale(windowScale, windowScale);
         if (whole) {
             paintTree(root, p, base);
@@ -185,6 +188,37 @@ TEST_F(RasterCacheTest, ADrawingIsRasterisedOncePerScale) {
     cache.setWindowScale(1.5);
     for (int i = 0; i < 4; ++i) frame(root, 1.5);
     EXPECT_EQ(counter->drawings, 3);
+}
+
+TEST_F(RasterCacheTest, ADrawingFarLargerThanTheWindowIsRasterisedOnlyWhereItShows) {
+    // A letterbox around the stage, and bars crossing the stage's edges at fractional places.
+    auto d = drawingOf({rectItem({-1200, -900, 3200, 900}, {0, 0, 0, 1}),
+                        rectItem({-1200.3, 100.5, 3200, 50.25}, {1, 0, 0, 1}),
+                        rectItem({790.5, -500, 30, 1500}, {0, 0, 1, 0.5})});
+    Container root;
+    auto* s = root.add(std::make_unique<Shape>(d));
+    const Rect stage{0, 0, 800, 480};
+    frame(root);
+    Image whole = target;
+    cache.clear();
+    frame(root, 1, false, stage);
+    EXPECT_EQ(whole.pixels, target.pixels) << "the part shows the same pixels as the whole";
+    const Raster& r = cache.drawing(*d, 1, &stage);
+    ASSERT_TRUE(r.image);
+    EXPECT_LE(r.image->width, 1000 + 8);  // the stage and an eighth of it on each side
+    EXPECT_LE(r.image->height, 600 + 8);
+    int made = counter->drawings;
+    s->x = -50;  // moved within that margin: the same raster
+    frame(root, 1, false, stage);
+    EXPECT_EQ(counter->drawings, made);
+    s->x = 0;
+    s->y = 300;  // far enough to show more of it: made again, and still right
+    frame(root, 1, false, stage);
+    EXPECT_EQ(counter->drawings, made + 1);
+    Image clipped = target;
+    cache.clear();
+    frame(root);
+    EXPECT_EQ(clipped.pixels, target.pixels);
 }
 
 TEST_F(RasterCacheTest, SteadyScalesGetExactRastersAndTweensDoNot) {
