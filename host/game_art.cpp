@@ -1,6 +1,11 @@
 #include "host/game_art.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <vector>
 
 #include "engine/art/art_library.h"
 #include "engine/render/fonts.h"
@@ -15,9 +20,19 @@ const char* const kGameArtFiles[] = {
     "level_common.json", "level1.json", "level2.json", "level3.json", "level4.json",
 };
 
-}  // namespace
+// A level's own art (levelN.json) is needed only once that level is played: the preloader and
+// the menu come up without it, and it is read meanwhile.
+bool levelOwn(const std::string& name) {
+    if (name.rfind("level", 0) != 0 || name.size() <= 10 || name.substr(name.size() - 5) != ".json")
+        return false;
+    return std::all_of(name.begin() + 5, name.end() - 5, [](unsigned char c) { return std::isdigit(c); });
+}
 
-bool loadGameArt(std::string& error) {
+// The levels' files, being read and parsed on another thread.
+std::future<engine::ArtBatch> later;
+
+// Loads what the preloader and the menu need; `rest` gets the levels' files.
+bool loadFirst(std::string& error, std::vector<std::string>& rest) {
     // An install ships the game's typeface; a build uses the system's copy of it.
     const std::string fonts = assetRoot() + "/fonts";
     std::error_code ec;
@@ -35,8 +50,11 @@ bool loadGameArt(std::string& error) {
             return false;
         }
     }
+    std::vector<std::string> first;
     try {
-        engine::art().loadFolder(dir);
+        for (auto& f : engine::ArtLibrary::folderFiles(dir))
+            (levelOwn(std::filesystem::path(f).filename().string()) ? rest : first).push_back(f);
+        engine::art().add(engine::ArtLibrary::parseFiles(first));
     } catch (const engine::ArtError& e) {
         error = e.what();
         return false;
@@ -46,4 +64,34 @@ bool loadGameArt(std::string& error) {
         return false;
     }
     return true;
+}
+
+bool addBatch(const std::function<engine::ArtBatch()>& parsed, std::string& error) {
+    try {
+        engine::art().add(parsed());
+    } catch (const engine::ArtError& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool loadGameArt(std::string& error) {
+    std::vector<std::string> rest;
+    return loadFirst(error, rest) && addBatch([&] { return engine::ArtLibrary::parseFiles(rest); }, error);
+}
+
+bool loadGameArtFirst(std::string& error) {
+    std::vector<std::string> rest;
+    if (!loadFirst(error, rest)) return false;
+    later = std::async(std::launch::async, [rest] { return engine::ArtLibrary::parseFiles(rest); });
+    return true;
+}
+
+bool finishGameArt(std::string& error) {
+    if (!later.valid()) return true;
+    // Waits only if the reading is not done yet.
+    return addBatch([] { return later.get(); }, error);
 }

@@ -4,3 +4,10 @@
 // Loads every art file (`<asset root>/art/*.json`) into the engine's library. False with
 // `error` naming the file and what is wrong.
 bool loadGameArt(std::string& error);
+
+// The same in two steps, so the first frame need not wait for the levels' art. First all
+// but the levels' own files (levelN.json), while those are read on another thread...
+bool loadGameArtFirst(std::string& error);
+// ...then those, once the first frame is up (waiting for the reading if need be). Does
+// nothing after loadGameArt or a finished load.
+bool finishGameArt(std::string& error);

@@ -41,18 +41,29 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The levels' art is read while the window opens and joins the library after the first
+    // frame; whatever breaks in it is reported as if it had been read first.
     std::string error;
-    if (!loadGameArt(error)) {
+    if (!loadGameArtFirst(error)) {
         std::fprintf(stderr, "mossbury: %s\n", error.c_str());
         return 2;
     }
     engine::SdlAppOptions opts;
+    opts.afterFirstFrame = [] {
+        std::string e;
+        return finishGameArt(e) ? std::string() : e;
+    };
     opts.maxFrames = frames;
     opts.fullScreen = fullScreen;
-    return engine::runSdlApp(opts, [timed, startAtOnce](engine::Stage& stage) {
+    int code = engine::runSdlApp(opts, [timed, startAtOnce](engine::Stage& stage) {
         auto made = std::make_unique<MainClass>();
         if (timed) made->configureModule("timed", "1");
         MainClass* host = stage.add(std::move(made));
         if (startAtOnce) host->loadGameModule();
     });
+    if (code == 0 && !finishGameArt(error)) {  // the window closed before the first frame's end
+        std::fprintf(stderr, "mossbury: %s\n", error.c_str());
+        return 2;
+    }
+    return code;
 }

@@ -297,6 +297,14 @@ struct Loop {
             if (!draw(exposed)) code = 1;
             exposed = inputSincePaint = false;
             lastPaint = now;
+            if (frames == 1 && opts.afterFirstFrame) {
+                std::string err = opts.afterFirstFrame();
+                if (!err.empty()) {
+                    std::fprintf(stderr, "mossbury: %s\n", err.c_str());
+                    code = 2;
+                    break;
+                }
+            }
             if (opts.maxFrames > 0 && frames >= opts.maxFrames) break;
         }
         setSoundOutput(nullptr);

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop loop: an 800 x 480 stage stretched over a resizable window (the aspect ratio
 // is not kept), F11 full screen, mouse and touch as one pointer, Escape / Android back as
-// the back key, focus as activation, a fixed tick clock with drawing as often as vsync lets.
+// the back key, focus as activation, a fixed tick clock; a frame is painted only after a tick,
+// an input or a window event, and presented only if it differs from the one on screen.
 #include <functional>
 #include <string>
 
@@ -16,6 +17,9 @@ struct SdlAppOptions {
     bool fullScreen = false;           // open full screen (F11 still switches)
     int maxFrames = 0;                 // stop after this many presented frames (tests); 0 = run
     std::string screenshotPath;        // with maxFrames: write the last frame as PNG
+    // Work that can wait until the first frame is up, run then; an error text it returns
+    // ends the app with that message and exit code 2.
+    std::function<std::string()> afterFirstFrame;
 };
 
 // Runs until the app exits or the window closes; `setup` builds the stage's content once the

@@ -19,7 +19,28 @@ void ArtLibrary::loadText(const std::string& json, const std::string& fileName) 
     ArtLoader(*this, std::move(docs)).run();
 }
 
-void ArtLibrary::loadFolder(const std::string& dir) {
+struct ArtBatch::Docs {
+    std::vector<ArtLoader::Doc> docs;
+};
+ArtBatch::ArtBatch() : docs_(std::make_unique<Docs>()) {}
+ArtBatch::~ArtBatch() = default;
+ArtBatch::ArtBatch(ArtBatch&&) noexcept = default;
+ArtBatch& ArtBatch::operator=(ArtBatch&&) noexcept = default;
+
+ArtBatch ArtLibrary::parseFiles(const std::vector<std::string>& paths) {
+    ArtBatch b;
+    for (auto& f : paths) b.docs_->docs.push_back({f, artjson::parse(artjson::readFile(f), f)});
+    return b;
+}
+
+void ArtLibrary::add(ArtBatch&& batch) {
+    if (!batch.docs_ || batch.docs_->docs.empty()) return;
+    ArtLoader(*this, std::move(batch.docs_->docs)).run();
+}
+
+void ArtLibrary::loadFolder(const std::string& dir) { add(parseFiles(folderFiles(dir))); }
+
+std::vector<std::string> ArtLibrary::folderFiles(const std::string& dir) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) throw ArtError(dir + ": not a folder");
@@ -29,9 +50,7 @@ void ArtLibrary::loadFolder(const std::string& dir) {
         if (e.path().extension() == ".json") files.push_back(e.path().string());
     if (ec) throw ArtError(dir + ": " + ec.message());
     std::sort(files.begin(), files.end());
-    std::vector<ArtLoader::Doc> docs;
-    for (auto& f : files) docs.push_back({f, artjson::parse(artjson::readFile(f), f)});
-    ArtLoader(*this, std::move(docs)).run();
+    return files;
 }
 
 bool ArtLibrary::has(const std::string& s) const { return symbols_.count(s) > 0; }

@@ -15,6 +15,20 @@ struct ArtError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Art files read and parsed, not yet in a library (see ArtLibrary::parseFiles).
+class ArtBatch {
+public:
+    ArtBatch();
+    ~ArtBatch();
+    ArtBatch(ArtBatch&&) noexcept;
+    ArtBatch& operator=(ArtBatch&&) noexcept;
+
+private:
+    friend class ArtLibrary;
+    struct Docs;
+    std::unique_ptr<Docs> docs_;
+};
+
 // All symbols of the loaded art files, by name. Files are checked whole when loaded.
 class ArtLibrary {
 public:
@@ -24,6 +38,13 @@ public:
     // Loads every *.json file of a folder, in name order, resolving references across them.
     void loadFolder(const std::string& dir);
     void loadText(const std::string& json, const std::string& fileName);  // tests
+    // The same in two steps. The *.json files of a folder, in name order.
+    static std::vector<std::string> folderFiles(const std::string& dir);
+    // Reads and parses files; touches no library, so it may run on another thread.
+    static ArtBatch parseFiles(const std::vector<std::string>& paths);
+    // Adds parsed files, resolving references across them and to the art already loaded;
+    // the library is unchanged if they fail.
+    void add(ArtBatch&& batch);
 
     bool has(const std::string& symbol) const;
     std::shared_ptr<const ClipDef> symbol(const std::string& name) const;  // null if absent

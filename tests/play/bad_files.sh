@@ -94,6 +94,9 @@ driver_case "empty art/controls.json" ok 2 "art/controls.json: the file is empty
 fresh_assets; truncate_half "$tmp/a/art/screens.json"
 driver_case "truncated art/screens.json" ok 2 "art/screens.json: " "syntax error"
 window_case "truncated art/screens.json" ok 2 "mossbury: " "art/screens.json: " "syntax error"
+# A level's art joins after the window's first frame: broken, it still ends the run, named.
+fresh_assets; truncate_half "$tmp/a/art/level1.json"
+window_case "truncated art/level1.json" ok 2 "mossbury: " "art/level1.json: " "syntax error"
 
 fresh_assets; printf '\x89PNG\r\n\x1a\n\0\0\0' > "$tmp/a/art/palette.json"
 driver_case "binary art/palette.json" ok 2 "art/palette.json: " "syntax error"
