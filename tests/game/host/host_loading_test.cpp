@@ -190,7 +190,7 @@ TEST(GameArt, TheLevelsOwnArtWaitsTillTheFirstFrameIsUp) {
     EXPECT_TRUE(engine::art().has("Welcome_Mossbury")) << "the menu's art comes first";
     EXPECT_FALSE(engine::art().has("Step1_Mossbury")) << "a level's own art comes later";
     ASSERT_TRUE(finishGameArt(error)) << error;
-    for (const char* scene : {"Step1_Mossbury", "Step3_Mossbury", "Step4_Mossbury"})
+    for (const char* scene : {"Step1_Mossbury", "Step2_Mossbury", "Step3_Mossbury", "Step4_Mossbury"})
         EXPECT_TRUE(engine::art().has(scene)) << scene;
     EXPECT_TRUE(finishGameArt(error)) << "finishing twice does nothing";
     engine::art().clear();
