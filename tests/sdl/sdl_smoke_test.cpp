@@ -162,7 +162,7 @@ TEST_F(Window, FocusAndBackKeyReachTheStageThroughTheLoop) {
         stage.addEventListener(engine::EventType::KeyDown, [&](engine::Event& e) {
             if (e.key == engine::Key::Back) seen.push_back("back");
         });
-        stage.addEventListener(engine::EventType::Enter, [&stage](engine::Event&) {
+        stage.addEventListener(engine::EventType::Enter, [&stage, &seen](engine::Event&) {
             if (stage.ticks() == 1) {
                 SDL_Event e{};
                 e.type = SDL_WINDOWEVENT;
@@ -177,7 +177,11 @@ TEST_F(Window, FocusAndBackKeyReachTheStageThroughTheLoop) {
                 e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
                 SDL_PushEvent(&e);
             }
-            if (stage.ticks() == 4) engine::services().exitApp();
+            // A busy machine may run a few ticks before the loop reads the events: wait for
+            // them (up to a backstop) rather than a fixed tick.
+            auto back = std::find(seen.begin(), seen.end(), "back");
+            bool answered = back != seen.end() && std::find(back, seen.end(), "activate") != seen.end();
+            if (stage.ticks() > 1 && (answered || stage.ticks() == 240)) engine::services().exitApp();
         });
     });
     EXPECT_EQ(code, 0);
