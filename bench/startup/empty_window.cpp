@@ -2,7 +2,9 @@
 // presents one cleared frame and quits.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int, char**) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -24,6 +26,14 @@ int main(int, char**) {
     SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
+    // For bench/startup/startup.sh: when the frame was presented, as the game reports it.
+    if (const char* path = std::getenv("MOSSBURY_FRAME_REPORT"); path && *path)
+        if (FILE* f = std::fopen(path, "w")) {
+            long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::system_clock::now().time_since_epoch()).count();
+            std::fprintf(f, "ticks 0 painted 1 presented 1 first_present_ns %lld\n", ns);
+            std::fclose(f);
+        }
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
     SDL_Quit();

@@ -22,7 +22,7 @@ for ((i = 0; i < runs; i++)); do
   awk '/VmHWM/ {print $2}' "/proc/$pid/status" >> "$tmp/rss"
   kill -TERM $pid; wait $pid
   awk -v c=$((c1 - c0)) -v hz=$hz -v t=$((t1 - t0)) 'BEGIN {print 100 * c / hz / (t / 1e9)}' >> "$tmp/cpu"
-  read -r _ ticks _ painted _ presented < "$tmp/report"
+  read -r _ ticks _ painted _ presented _ < "$tmp/report"
   echo "$((presented - 1)) $ticks" >> "$tmp/frames"  # the first frame comes before any tick
 done
 for ((i = 0; i < runs; i++)); do

@@ -1,6 +1,7 @@
 #include "engine/app/sdl_app.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <SDL.h>
@@ -135,6 +136,7 @@ struct Loop {
     int frames = 0;     // painted
     int presented = 0;  // of those, shown (the others repeated the frame on screen)
     int ticks = 0;
+    std::chrono::system_clock::time_point firstPresent;
     SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 
@@ -240,7 +242,7 @@ struct Loop {
             }
         }
         SDL_RenderPresent(win.renderer);
-        ++presented;
+        if (++presented == 1) firstPresent = std::chrono::system_clock::now();
         return ok;
     }
 
@@ -263,7 +265,8 @@ struct Loop {
         const char* path = std::getenv("MOSSBURY_FRAME_REPORT");
         if (!path || !*path) return;
         if (FILE* f = std::fopen(path, "w")) {
-            std::fprintf(f, "ticks %d painted %d presented %d\n", ticks, frames, presented);
+            long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(firstPresent.time_since_epoch()).count();
+            std::fprintf(f, "ticks %d painted %d presented %d first_present_ns %lld\n", ticks, frames, presented, ns);
             std::fclose(f);
         }
     }
