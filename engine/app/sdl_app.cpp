@@ -42,6 +42,12 @@ void setHints() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // Where GL is done on the CPU (Mesa's llvmpipe), its thread a core costs more than it
+    // saves on our few textured copies a frame (bench/window/window.sh shows the CPU); the
+    // pixels are the same. Unless told otherwise, it draws on the loop's thread.
+    // SDL's own software renderer would cost less still, but it places copies on whole
+    // pixels and turns them unfiltered, so the pictures would change.
+    setenv("LP_NUM_THREADS", "0", 0);
 }
 
 // With no display SDL quietly falls back to a window nobody sees; only take that when asked.
@@ -51,21 +57,6 @@ bool invisibleWithoutAsking() {
     for (const char* invisible : {"offscreen", "dummy"})
         if (driver && std::strcmp(driver, invisible) == 0 && !(asked && std::strstr(asked, invisible)))
             return true;
-    return false;
-}
-
-// An OpenGL renderer whose driver rasterises on the CPU (Mesa's llvmpipe and softpipe, and
-// the like).
-bool glOnTheCpu(SDL_Renderer* r) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned kGlRenderer = 0x1F01;
-    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
-    if (!name) return false;
-    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
-        if (std::strstr(name, cpu)) return true;
     return false;
 }
 
@@ -88,13 +79,6 @@ bool openWindow(const SdlAppOptions& o, SdlWindow& w) {
                                     (o.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!w.window) return false;
     w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    // GL done on the CPU costs about twice SDL's own software renderer for our frames (a
-    // thread a core, and a full copy each present; bench/window measures both), so it is
-    // traded for that. A real GPU keeps the accelerated renderer.
-    if (w.renderer && glOnTheCpu(w.renderer) && !std::getenv("SDL_RENDER_DRIVER")) {
-        SDL_DestroyRenderer(w.renderer);
-        w.renderer = nullptr;
-    }
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     return w.renderer != nullptr;
 }
