@@ -25,6 +25,26 @@ for ((i = 0; i < runs; i++)); do
   read -r _ ticks _ painted _ presented _ < "$tmp/report"
   echo "$((presented - 1)) $ticks" >> "$tmp/frames"  # the first frame comes before any tick
 done
+# The pause screen of Level 1, reached by clicks on the window (stage points: the window is
+# the stage's size): Play on the menu, start on the level's page, then pause.
+if command -v xdotool >/dev/null 2>&1; then
+  for ((i = 0; i < runs; i++)); do
+    "$bin/mossbury" --start >/dev/null 2>&1 &
+    pid=$!
+    sleep $settle
+    win=$(xdotool search --pid $pid 2>/dev/null | head -1)
+    for at in "520 300 2" "724 290 4" "764 44 2"; do
+      set -- $at
+      xdotool mousemove --window "$win" $1 $2 click 1 2>/dev/null; sleep $3
+    done
+    c0=$(cpu_ticks $pid); t0=$(date +%s%N)
+    sleep $span
+    c1=$(cpu_ticks $pid); t1=$(date +%s%N)
+    kill -TERM $pid; wait $pid
+    awk -v c=$((c1 - c0)) -v hz=$hz -v t=$((t1 - t0)) 'BEGIN {print 100 * c / hz / (t / 1e9)}' >> "$tmp/pause"
+  done
+fi
+
 for ((i = 0; i < runs; i++)); do
   /usr/bin/time -f "%M" -o "$tmp/m" "$bin/startup_empty_window" >/dev/null 2>&1 && cat "$tmp/m" >> "$tmp/empty"
 done
@@ -34,6 +54,12 @@ cpu=$(median < "$tmp/cpu"); rss=$(median < "$tmp/rss")
 ratio=$(awk '{print $1 / $2}' "$tmp/frames" | median)
 awk -v c="$cpu" -v n="$runs" -v s=$span 'BEGIN {
   printf "CPU on the menu, whole process over %d s: %.1f %% of one core (median of %d; goal <= 25 %%): %s\n", s, c, n, (c <= 25 ? "met" : "NOT met") }'
+if [ -s "$tmp/pause" ]; then
+  awk -v c="$(median < "$tmp/pause")" -v n="$runs" -v s=$span 'BEGIN {
+    printf "CPU on the pause screen of level 1, whole process over %d s: %.1f %% of one core (median of %d; goal <= 5 %%): %s\n", s, c, n, (c <= 5 ? "met" : "NOT met") }'
+else
+  echo "CPU on the pause screen: not measured: no xdotool"
+fi
 awk -v r="$ratio" -v n="$runs" 'BEGIN {
   printf "frames presented per tick on the menu: %.2f (median of %d; goal <= 1, none when nothing changed): %s\n", r, n, (r <= 1 ? "met" : "NOT met") }'
 awk -v m="$rss" -v e="$empty" -v n="$runs" 'BEGIN {
