@@ -4,6 +4,7 @@
 #include <map>
 
 #include "audio/SoundController_Mossbury.h"
+#include "audio/Voices_Mossbury.h"
 #include "engine/app/runtime.h"
 #include "engine/display/stage.h"
 #include "game/Container_Mossbury.h"
@@ -27,6 +28,7 @@ Mossbury::Mossbury()
 Mossbury::~Mossbury() {
     stopListeningToApp();
     if (soundController == ownSoundController.get()) soundController = nullptr;
+    if (voices == ownVoices.get()) voices = nullptr;
 }
 
 void Mossbury::setPortal(const std::string& pType) { urlHandler->setPortal(pType); }
@@ -39,6 +41,10 @@ void Mossbury::Main() {
     if (!ownSoundController->loadErrors().empty())
         std::fprintf(stderr, "mossbury: %s\n", ownSoundController->loadErrors().c_str());
     soundController = ownSoundController.get();
+    ownVoices = std::make_unique<Voices_Mossbury>(voiceLines(), assetRoot() + "/assets/voices");
+    if (!ownVoices->loadErrors().empty()) std::fprintf(stderr, "mossbury: %s\n", ownVoices->loadErrors().c_str());
+    voices = ownVoices.get();
+    addEventListener(engine::EventType::Enter, [this](engine::Event&) { ownVoices->watch(soundController); }, this);
     pauseHeld = std::make_unique<PauseScreen_Mossbury>();
     pauseScreen = pauseHeld.get();
     // The play area is the stage's own 800 x 480.
@@ -105,7 +111,10 @@ void Mossbury::handleActive() {
     if (!soundOff) soundController->setSoundVolume(100);
 }
 
-void Mossbury::handleDeactive() { pauseGame(); }
+void Mossbury::handleDeactive() {
+    if (voices) voices->stop();
+    pauseGame();
+}
 
 void Mossbury::onBackPressed(engine::Event& e) {
     if (e.key != engine::Key::Back) return;

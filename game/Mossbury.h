@@ -9,6 +9,7 @@
 #include "host/GameModule.h"
 
 class SoundController_Mossbury;
+class Voices_Mossbury;
 class URLHandler_Mossbury;
 class Container_Mossbury;
 class Welcome_Mossbury;
@@ -26,6 +27,7 @@ class Mossbury : public engine::Clip, public GameRoot {
 public:
     // Class-wide shared state, read and written directly by screens and levels.
     static SoundController_Mossbury* soundController;
+    static Voices_Mossbury* voices;  // the spoken lines (null before Main)
     static int currentLevel;
     static bool Paused;
     static bool isLevelUp;
@@ -116,6 +118,7 @@ private:
 
     std::unique_ptr<URLHandler_Mossbury> urlHandler;
     std::unique_ptr<SoundController_Mossbury> ownSoundController;
+    std::unique_ptr<Voices_Mossbury> ownVoices;
     // Made once in Main and reused: held here while off the tree.
     std::unique_ptr<PauseScreen_Mossbury> pauseHeld;
     PauseScreen_Mossbury* pauseScreen = nullptr;

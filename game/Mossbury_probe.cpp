@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/SoundController_Mossbury.h"
+#include "audio/Voices_Mossbury.h"
 #include "engine/app/runtime.h"
 #include "game/Container_Mossbury.h"
 #include "game/Step_Mossbury.h"
@@ -82,6 +83,8 @@ std::string MossburyProbe::stateJson() {
         for (int i = 0; i < SC::SOUND_COUNT; ++i) add(sc->sound(i), i);
         for (int i = 0; i < SC::MUSIC_COUNT; ++i) add(sc->music(i), kMusicIdOffset + i);
     }
+    if (Voices_Mossbury* v = Mossbury::voices; v && v->speaking() >= 0)
+        sounding.push_back({{"id", v->speaking()}, {"loudness", v->loudness()}});
     std::string screen = root ? root->shownScreen() : "";
     GameHost* host = root ? root->host() : nullptr;
     json state = {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "audio/Voices_Mossbury.h"
 #include "game/Mossbury.h"
 #include "game/Mossbury_probe.h"
 #include "game/script_bindings.h"
@@ -37,6 +38,7 @@ public:
                  long n = std::strtol(v.c_str(), &end, 10);
                  LevelTiming::clock = !v.empty() && *end == 0 && n > 0 && n <= 100000 ? int(n) : 0;
              }},
+            {"voices", [](const std::string& v) { Voices_Mossbury::enabled = v != "0"; }},
         };
         if (auto it = settings.find(key); it != settings.end()) it->second(value);
     }

@@ -1,5 +1,6 @@
 // Pause over a still picture of the level, and resume.
 #include "audio/SoundController_Mossbury.h"
+#include "audio/Voices_Mossbury.h"
 #include "engine/render/cairo_backend.h"
 #include "game/Container_Mossbury.h"
 #include "game/Mossbury.h"
@@ -25,6 +26,7 @@ void Mossbury::pauseGame() {
         Paused = true;
         GameState = "pause";
     }
+    if (voices) voices->stop();
     if (soundController) {
         soundController->setMusicVolume(0);
         soundController->setSoundVolume(0);

@@ -47,7 +47,7 @@ std::vector<std::string> ScriptBinder::bind(const std::vector<ScriptBinding>& al
 std::vector<std::string> bindGameScripts() {
     static ScriptBinder game;
     std::vector<ScriptBinding> all;
-    for (auto part : {screenScripts, toggleScripts, linkButtonScripts})
+    for (auto part : {screenScripts, toggleScripts, linkButtonScripts, voiceScripts})
         for (auto& b : part()) all.push_back(std::move(b));
     return game.bind(all);
 }

@@ -35,6 +35,7 @@ private:
 std::vector<ScriptBinding> screenScripts();
 std::vector<ScriptBinding> toggleScripts();
 std::vector<ScriptBinding> linkButtonScripts();
+std::vector<ScriptBinding> voiceScripts();  // each spoken line's text animation starts its voice
 
 // Binds every script of the game's screens, toggles and link buttons.
 std::vector<std::string> bindGameScripts();

@@ -2,6 +2,7 @@
 #include "game/Mossbury.h"
 
 SoundController_Mossbury* Mossbury::soundController = nullptr;
+Voices_Mossbury* Mossbury::voices = nullptr;
 int Mossbury::currentLevel = 1;
 bool Mossbury::Paused = false;
 bool Mossbury::isLevelUp = false;

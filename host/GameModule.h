@@ -49,7 +49,8 @@ public:
     virtual ~GameModuleRegistry() = default;
     // A new instance of the named class, or null if the module has no such class.
     virtual std::unique_ptr<engine::DisplayObject> create(const std::string& className) = 0;
-    // QA settings before the root is created: "level" ("1".."4"), "timed" ("1"/"0").
+    // QA settings before the root is created: "level" ("1".."4"), "timed" ("1"/"0"),
+    // "voices" ("0": the lines are not spoken).
     virtual void configure(const std::string& key, const std::string& value) = 0;
     // The probe of a root this module created (null for anything else).
     virtual GameProbe* probe(engine::DisplayObject& root) = 0;

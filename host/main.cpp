@@ -10,13 +10,14 @@
 
 namespace {
 
-const char* kUsage = "usage: mossbury [--fullscreen] [--timed] [--start] [--frames N]\n";
+const char* kUsage = "usage: mossbury [--fullscreen] [--timed] [--no-voices] [--start] [--frames N]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bool timed = false;
     bool fullScreen = false;
+    bool voices = true;
     // For checks and measurements: load the game without waiting for the start button, and
     // stop after N presented frames.
     bool startAtOnce = false;
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--timed") == 0) {
             timed = true;
+        } else if (std::strcmp(argv[i], "--no-voices") == 0) {
+            voices = false;
         } else if (std::strcmp(argv[i], "--fullscreen") == 0) {
             fullScreen = true;
         } else if (std::strcmp(argv[i], "--start") == 0) {
@@ -55,9 +58,10 @@ int main(int argc, char** argv) {
     };
     opts.maxFrames = frames;
     opts.fullScreen = fullScreen;
-    int code = engine::runSdlApp(opts, [timed, startAtOnce](engine::Stage& stage) {
+    int code = engine::runSdlApp(opts, [timed, voices, startAtOnce](engine::Stage& stage) {
         auto made = std::make_unique<MainClass>();
         if (timed) made->configureModule("timed", "1");
+        if (!voices) made->configureModule("voices", "0");
         MainClass* host = stage.add(std::move(made));
         if (startAtOnce) host->loadGameModule();
     });

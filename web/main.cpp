@@ -51,6 +51,11 @@ EM_JS(int, mbw_timed, (), {
     return new URLSearchParams(location.search).get('timed') === '1' ? 1 : 0;
 });
 
+// ?voices=0: the lines are shown but not spoken.
+EM_JS(int, mbw_voices, (), {
+    return new URLSearchParams(location.search).get('voices') === '0' ? 0 : 1;
+});
+
 EM_JS(void, mbw_fail, (const char* message), {
     var text = UTF8ToString(message);
     var box = document.getElementById('message');
@@ -112,9 +117,11 @@ int main() {
         return 2;
     }
     bool timed = mbw_timed() != 0;
-    engine::runWebApp({}, [timed](engine::Stage& stage) {
+    bool voices = mbw_voices() != 0;
+    engine::runWebApp({}, [timed, voices](engine::Stage& stage) {
         auto h = std::make_unique<MainClass>();
         if (timed) h->configureModule("timed", "1");
+        if (!voices) h->configureModule("voices", "0");
         host = engine::WeakRef<MainClass>(h.get());
         stage.addChild(std::move(h));
     });

@@ -9,6 +9,10 @@ std::string checkOggFile(const std::string& path);
 // The same for the bytes read from `path`.
 std::string checkOggBytes(const std::string& path, const std::string& bytes);
 
+// The length of an Ogg/Vorbis stream in ms, from its last page's sample position and its
+// sample rate; 0 when the file is not one.
+double oggLengthMs(const std::string& path);
+
 constexpr size_t kMaxSoundFileBytes = 64 << 20;
 
 }  // namespace engine

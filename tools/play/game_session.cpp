@@ -25,6 +25,7 @@ public:
         if (o.level > 0) host_->configureModule("level", std::to_string(o.level));
         host_->configureModule("timed", o.timed ? "1" : "0");
         host_->configureModule("clock", std::to_string(o.clock));
+        host_->configureModule("voices", o.voices ? "1" : "0");
     }
 
     std::string load() override {

@@ -16,7 +16,7 @@ namespace {
 const char* kUsage =
     "usage: mossbury-play [--seed N] [--tick-rate N] [--level N] [--timed [--clock SECONDS]]\n"
     "                     [--monkey N]\n"
-    "                     [--dead-ends TRIALS]\n"
+    "                     [--dead-ends TRIALS] [--no-voices]\n"
     "                     [--art FILE ... --symbol NAME] [SCRIPT]\n";
 
 bool parseArgs(int argc, char** argv, play::Options& o, std::string& error) {
@@ -40,6 +40,7 @@ bool parseArgs(int argc, char** argv, play::Options& o, std::string& error) {
         else if (a == "--dead-ends") { if (!number(i, 1, 100000L, v)) return false; o.deadEnds = int(v); }
         else if (a == "--timed") o.timed = true;
         else if (a == "--clock") { if (!number(i, 1, 100000L, v)) return false; o.clock = int(v); }
+        else if (a == "--no-voices") o.voices = false;
         else if (a == "--art") {
             if (i + 1 >= argc) { error = "--art needs a file"; return false; }
             o.artFiles.push_back(argv[++i]);

@@ -44,6 +44,7 @@ struct Options {
     int level = 0;       // 0: as the game starts
     bool timed = false;
     int clock = 0;       // seconds each level allows; 0: its own
+    bool voices = true;  // false: the lines are not spoken
     long monkey = 0;     // random events; 0: run a script
     int deadEnds = 0;    // dead-end trials; 0: none
     std::vector<std::string> artFiles;

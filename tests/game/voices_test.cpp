@@ -1,0 +1,221 @@
+// The spoken lines: the table against the art, and each voice against its text in play.
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "audio/Voices_Mossbury.h"
+#include "engine/art/art_library.h"
+#include "engine/display/stage.h"
+#include "engine/sound/ogg_file.h"
+#include "game/Container_Mossbury.h"
+#include "game/Step_Mossbury.h"
+#include "tests/game/level1_fixture.h"
+
+namespace {
+
+std::string oneLine(std::string s) {
+    s = std::regex_replace(s, std::regex("\\s+"), " ");
+    return std::regex_replace(s, std::regex("^ | $"), "");
+}
+
+// The words a child of a symbol writes: its text, or the text items of its drawing.
+std::string wordsOf(const engine::ChildDef& c) {
+    std::string words;
+    if (c.kind == engine::ChildDef::Kind::Text) words = c.text;
+    if (c.kind == engine::ChildDef::Kind::Drawing)
+        for (const auto& item : c.drawing->items)
+            if (item.kind == engine::DrawItem::Kind::Text && words.find(item.text) == std::string::npos)
+                words += " " + item.text;  // a text drawn again is its outline or shadow
+    return oneLine(words);
+}
+
+// A line is words (two or more, not only letters) that come or go within an animation of
+// several frames.
+bool writesALine(const engine::ClipDef& def, const engine::ChildDef& c) {
+    static const std::regex words("[A-Za-z']{2,}.* |.* [A-Za-z']{2,}");
+    return def.totalFrames > 1 && (c.from > 1 || c.to < def.totalFrames) &&
+           std::regex_search(wordsOf(c), words);
+}
+
+// A line's words stay up from its frame to the next stop (or where the next words start).
+int lastFrameOf(const engine::ClipDef& def, const VoiceLine& l) {
+    int last = def.totalFrames;
+    if (auto stop = def.stopFrames.lower_bound(l.frame); stop != def.stopFrames.end()) last = *stop;
+    return l.until ? std::min(last, l.until - 1) : last;
+}
+
+// What the art shows for a line: the words on its last frame that came with it.
+std::string shownWords(const engine::ClipDef& def, const VoiceLine& l) {
+    int last = lastFrameOf(def, l);
+    std::string words;
+    for (const auto& c : def.children)
+        if (c.from >= l.frame && c.from <= last && c.to >= last && std::regex_search(wordsOf(c), std::regex("[A-Za-z]")))
+            words += " " + wordsOf(c);
+    return oneLine(words);
+}
+
+class VoiceTable : public Level1Test {};
+
+TEST_F(VoiceTable, EveryLineTheArtShowsIsSpokenAndEveryVoiceIsALineOfTheArt) {
+    const auto& lines = voiceLines();
+    ASSERT_FALSE(lines.empty());
+    std::set<int> ids;
+    std::set<std::string> names;
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.name);
+        EXPECT_GE(l.id, 200) << "voice ids start above the numbered sounds";
+        EXPECT_TRUE(ids.insert(l.id).second) << "id given twice";
+        EXPECT_TRUE(names.insert(l.name).second) << "name given twice";
+        const std::string ogg = MOSSBURY_SOURCE_DIR "/assets/voices/" + l.name + ".ogg";
+        EXPECT_GT(engine::oggLengthMs(ogg), 300) << ogg;
+        auto def = engine::art().symbol(l.symbol);
+        ASSERT_TRUE(def) << "no text animation " << l.symbol;
+        EXPECT_EQ(shownWords(*def, l), l.words) << "the art writes other words than are spoken";
+        if (l.until) {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const VoiceLine& n) {
+                return n.symbol == l.symbol && n.frame == l.until;
+            })) << "until " << l.until << " is not where the next line starts";
+        }
+    }
+    for (const auto& name : engine::art().symbolNames()) {
+        auto def = engine::art().symbol(name);
+        for (const auto& c : def->children) {
+            if (!writesALine(*def, c)) continue;
+            bool spoken = std::any_of(lines.begin(), lines.end(), [&](const VoiceLine& l) {
+                return l.symbol == name && c.from >= l.frame && c.from <= lastFrameOf(*def, l);
+            });
+            EXPECT_TRUE(spoken) << name << " writes \"" << wordsOf(c) << "\" (frame " << c.from << ") unspoken";
+        }
+    }
+    // Every voice file is a line's.
+    for (const auto& f : std::filesystem::directory_iterator(MOSSBURY_SOURCE_DIR "/assets/voices"))
+        if (f.path().extension() == ".ogg") {
+            EXPECT_TRUE(names.count(f.path().stem().string())) << f.path();
+        }
+}
+
+// --- in play -------------------------------------------------------------------------------
+
+class VoicesInPlay : public Level1Test {
+protected:
+    Voices_Mossbury& voices() { return *Mossbury::voices; }
+    Step_Mossbury* step() const {
+        auto* c = root->levelContainer();
+        return c ? c->step : nullptr;
+    }
+    const VoiceLine* speaking() {
+        for (const auto& l : voiceLines())
+            if (l.id == voices().speaking()) return &l;
+        return nullptr;
+    }
+    // The recording output still plays the line's asset.
+    bool heard(const VoiceLine& l) {
+        auto s = app.sound().sounding();
+        return std::any_of(s.begin(), s.end(), [&](const auto& x) { return x.asset == "voice/" + l.name; });
+    }
+    double musicLoudness() {
+        SC* sc = Mossbury::soundController;
+        return sc->music(sc->currentMusicIndex)->channel()->volume();
+    }
+    // The bot plays until a voice speaks; false at the level's end.
+    bool playToAVoice(int max = 30000) {
+        for (int i = 0; i < max && step() && !Mossbury::isLevelUp; ++i) {
+            if (speaking()) return true;
+            step()->autoplayStep();
+            tick();
+        }
+        return speaking() != nullptr;
+    }
+    void startLevelN(int n) {
+        Mossbury::currentLevel = n;
+        openTutorial();
+        tick(60);
+        press("btnStart");
+        for (int i = 0; i < 200 && !step(); ++i) tick();
+        ASSERT_NE(step(), nullptr) << "btnStart did not start level " << n;
+    }
+};
+
+class LevelVoices : public VoicesInPlay, public ::testing::WithParamInterface<int> {};
+
+// In each level: a voice starts on its line's frame, the music steps back under it, and it
+// stops when its words are taken away or the game pauses; none speaks at the level's end.
+TEST_P(LevelVoices, AVoiceStartsWithItsWordsAndStopsWhenTheyGo) {
+    startLevelN(GetParam());
+    const std::string art = "level" + std::to_string(GetParam()) + ".json";
+    double fullMusic = musicLoudness();
+    ASSERT_TRUE(playToAVoice()) << "no line was spoken in level " << GetParam();
+    const VoiceLine* l = speaking();
+    engine::Clip* text = voices().text();
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->def().file.find(art), std::string::npos) << l->name << " is not in " << art;
+    EXPECT_EQ(text->def().name, l->symbol);
+    EXPECT_LE(text->currentFrame() - l->frame, 1) << l->name << " started late";
+    EXPECT_TRUE(heard(*l));
+    EXPECT_NEAR(musicLoudness(), fullMusic * Voices_Mossbury::kMusicUnderVoice, 1e-9);
+
+    engine::Container* holder = text->parent();
+    auto taken = holder->removeChild(text);  // the words taken away
+    tick();
+    EXPECT_EQ(voices().speaking(), -1) << l->name << " went on without its words";
+    EXPECT_FALSE(heard(*l));
+    EXPECT_NEAR(musicLoudness(), fullMusic, 1e-9) << "the music came back up";
+    holder->addChild(std::move(taken));
+
+    if (playToAVoice()) {
+        const VoiceLine* next = speaking();
+        root->pauseGame();
+        tick();
+        EXPECT_EQ(voices().speaking(), -1) << next->name << " spoke on under the pause";
+        EXPECT_FALSE(heard(*next));
+        root->unpauseGame();
+    }
+    for (int i = 0; i < 60000 && step() && !Mossbury::isLevelUp; ++i) {
+        step()->autoplayStep();
+        tick();
+    }
+    ASSERT_TRUE(Mossbury::isLevelUp) << "the level did not end";
+    tick(48);
+    EXPECT_EQ(voices().speaking(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelVoices, ::testing::Values(1, 3, 4),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// The tutorial page speaks its sentence as it appears; the effects toggle, the app losing
+// focus and --no-voices keep it silent, as they do every effect.
+TEST_F(VoicesInPlay, EffectsOffFocusLossAndNoVoicesSilenceTheVoice) {
+    struct Case {
+        const char* name;
+        std::function<void(VoicesInPlay&)> silence;
+    };
+    const Case cases[] = {
+        {"effects toggled off", [](VoicesInPlay& t) { t.press("soundBnEffects.s3"); }},
+        {"focus lost", [](VoicesInPlay& t) { t.app.stage().deactivate(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        openTutorial();
+        tick(2);
+        const VoiceLine* about = speaking();
+        ASSERT_NE(about, nullptr) << "the tutorial page did not speak";
+        EXPECT_EQ(about->symbol, "Tutorial_Mossbury");
+        EXPECT_EQ(about->frame, Mossbury::currentLevel);
+        c.silence(*this);
+        tick();
+        EXPECT_EQ(voices().speaking(), -1);
+        EXPECT_FALSE(heard(*about));
+    }
+    TearDown();
+    Voices_Mossbury::enabled = false;
+    SetUp();
+    openTutorial();
+    tick(2);
+    EXPECT_EQ(voices().speaking(), -1) << "spoke with voices off";
+    Voices_Mossbury::enabled = true;
+}
+
+}  // namespace
