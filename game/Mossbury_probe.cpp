@@ -51,6 +51,8 @@ const std::map<std::string, std::function<std::string()>>& sharedFields() {
         {"musicOff", [flag] { return flag(Mossbury::musicOff); }},
         {"soundOff", [flag] { return flag(Mossbury::soundOff); }},
         {"isOutGoingLinks", [flag] { return flag(Mossbury::isOutGoingLinks); }},
+        // The line being spoken (its id, from 200), -1 when none.
+        {"voice", [] { return number(Mossbury::voices ? Mossbury::voices->speaking() : -1); }},
     };
     return fields;
 }

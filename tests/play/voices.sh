@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The spoken lines through the driver: each level's tutorial page and its first line show
+# their voice (ids from 200) in `sounding`, none sounds once the level is played to its end,
+# and --no-voices keeps every voice silent.
+set -u
+play=$1
+fail() { echo "FAIL: $*"; exit 1; }
+voices() { grep -o '"id":2[0-9][0-9]' <<<"$1" | cut -d: -f2 | tr '\n' ' '; }
+
+run() {  # LEVEL FIRST_LINE [options] -> the states: tutorial, first line, after the end
+  local level=$1 first=$2; shift 2
+  "$play" --seed 1 --level "$level" "$@" <<END
+load
+click BtnPlay
+tick 3
+state
+tick 60
+click btnStart
+playto voice $first 5000
+state
+autoplay 60000
+tick 48
+state
+END
+}
+
+# level, its first line
+for row in "1 200" "3 230" "4 250"; do
+  read -r level first <<<"$row"
+  out=$(run "$level" "$first") || fail "level $level: driver exit $?: $out"
+  mapfile -t s < <(grep '^{' <<<"$out")
+  [ "${#s[@]}" = 3 ] || fail "level $level: ${#s[@]} states: $out"
+  [ "$(voices "${s[0]}")" = "$((259 + level)) " ] || fail "level $level: the tutorial page says: $(voices "${s[0]}")"
+  [ "$(voices "${s[1]}")" = "$first " ] || fail "level $level: its first line: ${s[1]}"
+  [ -z "$(voices "${s[2]}")" ] || fail "level $level: still speaking at the end: ${s[2]}"
+  out=$("$play" --seed 1 --level "$level" --no-voices <<'END'
+load
+click BtnPlay
+tick 3
+state
+tick 60
+click btnStart
+autoplay 60000
+state
+field voice
+END
+  ) || fail "level $level --no-voices: driver exit $?: $out"
+  [ -z "$(voices "$out")" ] && grep -q '^voice=-1$' <<<"$out" || fail "level $level: spoke with --no-voices: $out"
+done
+echo "voices: ok"
