@@ -82,8 +82,10 @@ TEST_F(VoiceTable, EveryLineTheArtShowsIsSpokenAndEveryVoiceIsALineOfTheArt) {
         auto def = engine::art().symbol(name);
         for (const auto& c : def->children) {
             if (!writesALine(*def, c)) continue;
+            // Written while a line runs, or the whole line at once (a clip's resting frame).
             bool spoken = std::any_of(lines.begin(), lines.end(), [&](const VoiceLine& l) {
-                return l.symbol == name && c.from >= l.frame && c.from <= lastFrameOf(*def, l);
+                return l.symbol == name &&
+                       ((c.from >= l.frame && c.from <= lastFrameOf(*def, l)) || wordsOf(c) == l.words);
             });
             EXPECT_TRUE(spoken) << name << " writes \"" << wordsOf(c) << "\" (frame " << c.from << ") unspoken";
         }
@@ -180,7 +182,7 @@ TEST_P(LevelVoices, AVoiceStartsWithItsWordsAndStopsWhenTheyGo) {
     EXPECT_EQ(voices().speaking(), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelVoices, ::testing::Values(1, 3, 4),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelVoices, ::testing::Values(1, 2, 3, 4),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 // The tutorial page speaks its sentence as it appears; the effects toggle, the app losing

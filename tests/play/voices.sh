@@ -25,7 +25,7 @@ END
 }
 
 # level, its first line
-for row in "1 200" "3 230" "4 250"; do
+for row in "1 200" "2 210" "3 230" "4 250"; do
   read -r level first <<<"$row"
   out=$(run "$level" "$first") || fail "level $level: driver exit $?: $out"
   mapfile -t s < <(grep '^{' <<<"$out")
