@@ -51,6 +51,12 @@ EM_JS(int, mbw_timed, (), {
     return new URLSearchParams(location.search).get('timed') === '1' ? 1 : 0;
 });
 
+// ?level=N (QA, as the driver's --level): the menu's Play leads to level N.
+EM_JS(int, mbw_level, (), {
+    var n = parseInt(new URLSearchParams(location.search).get('level'), 10);
+    return n >= 1 && n <= 4 ? n : 0;
+});
+
 // ?voices=0: the lines are shown but not spoken.
 EM_JS(int, mbw_voices, (), {
     return new URLSearchParams(location.search).get('voices') === '0' ? 0 : 1;
@@ -118,10 +124,12 @@ int main() {
     }
     bool timed = mbw_timed() != 0;
     bool voices = mbw_voices() != 0;
-    engine::runWebApp({}, [timed, voices](engine::Stage& stage) {
+    int level = mbw_level();
+    engine::runWebApp({}, [timed, voices, level](engine::Stage& stage) {
         auto h = std::make_unique<MainClass>();
         if (timed) h->configureModule("timed", "1");
         if (!voices) h->configureModule("voices", "0");
+        if (level) h->configureModule("level", std::to_string(level));
         host = engine::WeakRef<MainClass>(h.get());
         stage.addChild(std::move(h));
     });

@@ -221,6 +221,32 @@ if (desktopDemo) {
 
 const away = foreign.flat();
 check(away.length === 0, 'no request leaves the page\'s own origin' + (away.length ? ': ' + away.join(' ') : ''));
+// --- Level 2's page speaks, and ?voices=0 keeps it silent
+for (const voices of [true, false]) {
+  const { page, errors, context } = await openPage(voices ? '/?level=2' : '/?level=2&voices=0');
+  await until(page, () => window.mossbury.startArmed(), null, 'the start button is armed');
+  await tapNamed(page, 'start2');
+  await until(page, () => { const s = window.mossbury.state(); return s && s.screen === 'welcome'; }, null,
+    'a tap on start shows the menu');
+  await tapNamed(page, 'BtnPlay');
+  await until(page, () => window.mossbury.state().screen === 'tutorial', null, 'Play shows the tutorial page');
+  const heard = () => {
+    const A = Module.mbAudio;
+    return window.mossbury.state().sounding.some((x) => x.id === 261) &&
+      [...A.channels.values()].some((c) => A.live(c) && c.src && c.asset === 'voice/aboutLevel2');
+  };
+  if (voices) {
+    await until(page, heard, null, "Level 2's page says what the level is about");
+  } else {
+    await page.waitForTimeout(1500);
+    check(!(await page.evaluate(heard)) &&
+      (await page.evaluate(() => window.mossbury.state().sounding.every((x) => x.id < 200))),
+      '?voices=0: the page is silent');
+  }
+  check(errors.length === 0, 'level 2 page: no console error' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await context.close();
+}
+
 await browser.close();
 server.close();
 console.log(tally.failures ? `${tally.failures} check(s) failed` : 'web test: all checks passed');
