@@ -85,6 +85,13 @@ bool Voices_Mossbury::shown(const engine::Clip* text, const VoiceLine& l) {
 void Voices_Mossbury::watch(SoundController_Mossbury* sc) {
     if (pending_) speak(sc);
     if (current_ && (!channel_->sounding() || !shown(text_.get(), *current_) || effectsSilent(sc))) stop();
+    // Words written faster than they are said wait on their last frame but one, so what
+    // the animation does when it ends (often closing the bubble) waits for the voice.
+    engine::Clip* text = text_.get();
+    if (current_ && text->isPlaying() && text->currentFrame() == lastFrameOf(text->def(), *current_) - 1) {
+        text->stop();
+        held_ = text_;
+    }
     duck(sc, current_ != nullptr);
 }
 
@@ -103,6 +110,8 @@ void Voices_Mossbury::stop() {
     pendingText_.reset();
     if (channel_) channel_->stop();
     channel_.reset();
+    if (engine::Clip* held = held_.get()) held->play();
+    held_.reset();
     current_ = nullptr;
     text_.reset();
 }

@@ -45,6 +45,7 @@ private:
     const VoiceLine* current_ = nullptr;
     std::shared_ptr<engine::SoundChannel> channel_;
     engine::WeakRef<engine::Clip> text_;
+    engine::WeakRef<engine::Clip> held_;  // words waiting for their voice to finish
     const VoiceLine* pending_ = nullptr;  // heard this tick, spoken at its end
     engine::WeakRef<engine::Clip> pendingText_;
     bool ducked_ = false;

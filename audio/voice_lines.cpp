@@ -1,9 +1,11 @@
 #include "audio/voice_lines.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/display/clip_def.h"
 #include "host/asset_root.h"
 
 std::vector<VoiceLine> loadVoiceLines(const std::string& file, std::string& error) {
@@ -23,6 +25,12 @@ std::vector<VoiceLine> loadVoiceLines(const std::string& file, std::string& erro
         return {};
     }
     return lines;
+}
+
+int lastFrameOf(const engine::ClipDef& def, const VoiceLine& l) {
+    int last = def.totalFrames;
+    if (auto stop = def.stopFrames.lower_bound(l.frame); stop != def.stopFrames.end()) last = *stop;
+    return l.until ? std::min(last, l.until - 1) : last;
 }
 
 const std::vector<VoiceLine>& voiceLines() {

@@ -15,6 +15,13 @@ struct VoiceLine {
     std::string words;
 };
 
+namespace engine {
+struct ClipDef;
+}
+// The last frame a line's words are up on: the next stop (or the animation's end), or the
+// frame before its animation's next words.
+int lastFrameOf(const engine::ClipDef& def, const VoiceLine& l);
+
 // The table; on a missing or broken file, none and `error` names the file.
 std::vector<VoiceLine> loadVoiceLines(const std::string& file, std::string& error);
 // The game's table, read once from the asset root.

@@ -38,13 +38,6 @@ bool writesALine(const engine::ClipDef& def, const engine::ChildDef& c) {
            std::regex_search(wordsOf(c), words);
 }
 
-// A line's words stay up from its frame to the next stop (or where the next words start).
-int lastFrameOf(const engine::ClipDef& def, const VoiceLine& l) {
-    int last = def.totalFrames;
-    if (auto stop = def.stopFrames.lower_bound(l.frame); stop != def.stopFrames.end()) last = *stop;
-    return l.until ? std::min(last, l.until - 1) : last;
-}
-
 // What the art shows for a line: the words on its last frame that came with it.
 std::string shownWords(const engine::ClipDef& def, const VoiceLine& l) {
     int last = lastFrameOf(def, l);
@@ -184,6 +177,27 @@ TEST_P(LevelVoices, AVoiceStartsWithItsWordsAndStopsWhenTheyGo) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelVoices, ::testing::Values(1, 2, 3, 4),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// Wren's greeting is longer than its words take to write: the words wait on their last
+// frame but one until she has said them, then the animation ends (and closes its bubble).
+TEST_F(VoicesInPlay, WordsWrittenFasterThanSaidWaitForTheVoice) {
+    startLevelN(4);
+    ASSERT_TRUE(playToAVoice());
+    const VoiceLine* l = speaking();
+    ASSERT_EQ(l->name, "wrenGoodMorning");
+    engine::WeakRef<engine::Clip> text(voices().text());
+    const int last = lastFrameOf(text->def(), *l);
+    int held = 0;
+    for (; voices().speaking() == l->id && held < 200; ++held) {
+        ASSERT_TRUE(text && text->onStage()) << "the words went before the voice";
+        ASSERT_LT(text->currentFrame(), last);
+        tick();
+    }
+    EXPECT_GT(held * 1000.0 / app.stage().tickRate(), (last - l->frame) * 1000.0 / app.stage().tickRate())
+        << "the voice was not longer than the animation";
+    tick(2);
+    EXPECT_TRUE(!text || text->currentFrame() == last) << "the animation did not go on to its end";
+}
 
 // The tutorial page speaks its sentence as it appears; the effects toggle, the app losing
 // focus and --no-voices keep it silent, as they do every effect.
