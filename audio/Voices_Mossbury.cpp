@@ -116,6 +116,9 @@ void Voices_Mossbury::stop() {
     text_.reset();
 }
 
-int Voices_Mossbury::speaking() const { return current_ && channel_->sounding() ? current_->id : -1; }
+// Words taken away during a tick are silenced at its end; they are not spoken meanwhile.
+int Voices_Mossbury::speaking() const {
+    return current_ && channel_->sounding() && shown(text_.get(), *current_) ? current_->id : -1;
+}
 
 double Voices_Mossbury::loudness() const { return speaking() >= 0 ? channel_->volume() : 0; }

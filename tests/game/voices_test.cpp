@@ -9,8 +9,7 @@
 #include "engine/display/stage.h"
 #include "engine/sound/ogg_file.h"
 #include "game/Container_Mossbury.h"
-#include "game/Step_Mossbury.h"
-#include "tests/game/level1_fixture.h"
+#include "tests/game/level_fixture.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ std::string shownWords(const engine::ClipDef& def, const VoiceLine& l) {
     return oneLine(words);
 }
 
-class VoiceTable : public Level1Test {};
+class VoiceTable : public LevelFixture {};
 
 TEST_F(VoiceTable, EveryLineTheArtShowsIsSpokenAndEveryVoiceIsALineOfTheArt) {
     const auto& lines = voiceLines();
@@ -92,13 +91,10 @@ TEST_F(VoiceTable, EveryLineTheArtShowsIsSpokenAndEveryVoiceIsALineOfTheArt) {
 
 // --- in play -------------------------------------------------------------------------------
 
-class VoicesInPlay : public Level1Test {
+class VoicesInPlay : public LevelFixture {
 protected:
+    using SC = SoundController_Mossbury;
     Voices_Mossbury& voices() { return *Mossbury::voices; }
-    Step_Mossbury* step() const {
-        auto* c = root->levelContainer();
-        return c ? c->step : nullptr;
-    }
     const VoiceLine* speaking() {
         for (const auto& l : voiceLines())
             if (l.id == voices().speaking()) return &l;
@@ -115,20 +111,7 @@ protected:
     }
     // The bot plays until a voice speaks; false at the level's end.
     bool playToAVoice(int max = 30000) {
-        for (int i = 0; i < max && step() && !Mossbury::isLevelUp; ++i) {
-            if (speaking()) return true;
-            step()->autoplayStep();
-            tick();
-        }
-        return speaking() != nullptr;
-    }
-    void startLevelN(int n) {
-        Mossbury::currentLevel = n;
-        openTutorial();
-        tick(60);
-        press("btnStart");
-        for (int i = 0; i < 200 && !step(); ++i) tick();
-        ASSERT_NE(step(), nullptr) << "btnStart did not start level " << n;
+        return playUntil([&] { return speaking() || !shownLevel() || Mossbury::isLevelUp; }, max) && speaking();
     }
 };
 
@@ -137,10 +120,11 @@ class LevelVoices : public VoicesInPlay, public ::testing::WithParamInterface<in
 // In each level: a voice starts on its line's frame, the music steps back under it, and it
 // stops when its words are taken away or the game pauses; none speaks at the level's end.
 TEST_P(LevelVoices, AVoiceStartsWithItsWordsAndStopsWhenTheyGo) {
-    startLevelN(GetParam());
+    startLevel(GetParam());
     const std::string art = "level" + std::to_string(GetParam()) + ".json";
-    double fullMusic = musicLoudness();
     ASSERT_TRUE(playToAVoice()) << "no line was spoken in level " << GetParam();
+    SC* sc = Mossbury::soundController;
+    const double fullMusic = sc->musicVolume() * sc->music(sc->currentMusicIndex)->customVolumeMax;
     const VoiceLine* l = speaking();
     engine::Clip* text = voices().text();
     ASSERT_NE(text, nullptr);
@@ -166,10 +150,7 @@ TEST_P(LevelVoices, AVoiceStartsWithItsWordsAndStopsWhenTheyGo) {
         EXPECT_FALSE(heard(*next));
         root->unpauseGame();
     }
-    for (int i = 0; i < 60000 && step() && !Mossbury::isLevelUp; ++i) {
-        step()->autoplayStep();
-        tick();
-    }
+    playUntil([] { return Mossbury::isLevelUp; }, 60000);
     ASSERT_TRUE(Mossbury::isLevelUp) << "the level did not end";
     tick(48);
     EXPECT_EQ(voices().speaking(), -1);
@@ -181,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelVoices, ::testing::Values(1, 2, 3, 4),
 // Wren's greeting is longer than its words take to write: the words wait on their last
 // frame but one until she has said them, then the animation ends (and closes its bubble).
 TEST_F(VoicesInPlay, WordsWrittenFasterThanSaidWaitForTheVoice) {
-    startLevelN(4);
+    startLevel(4);
     ASSERT_TRUE(playToAVoice());
     const VoiceLine* l = speaking();
     ASSERT_EQ(l->name, "wrenGoodMorning");

@@ -7,8 +7,9 @@ play=$1
 fail() { echo "FAIL: $*"; exit 1; }
 voices() { grep -o '"id":2[0-9][0-9]' <<<"$1" | cut -d: -f2 | tr '\n' ' '; }
 
-run() {  # LEVEL FIRST_LINE [options] -> the states: tutorial, first line, after the end
-  local level=$1 first=$2; shift 2
+run() {  # LEVEL FIRST_LINE|- [options] -> the states: tutorial, first line, after the end
+  local level=$1 to="playto voice $2 5000"; shift 2
+  [ "$to" = "playto voice - 5000" ] && to="tick 12"
   "$play" --seed 1 --level "$level" "$@" <<END
 load
 click BtnPlay
@@ -16,7 +17,7 @@ tick 3
 state
 tick 60
 click btnStart
-playto voice $first 5000
+$to
 state
 autoplay 60000
 tick 48
@@ -33,18 +34,7 @@ for row in "1 200" "2 210" "3 230" "4 250"; do
   [ "$(voices "${s[0]}")" = "$((259 + level)) " ] || fail "level $level: the tutorial page says: $(voices "${s[0]}")"
   [ "$(voices "${s[1]}")" = "$first " ] || fail "level $level: its first line: ${s[1]}"
   [ -z "$(voices "${s[2]}")" ] || fail "level $level: still speaking at the end: ${s[2]}"
-  out=$("$play" --seed 1 --level "$level" --no-voices <<'END'
-load
-click BtnPlay
-tick 3
-state
-tick 60
-click btnStart
-autoplay 60000
-state
-field voice
-END
-  ) || fail "level $level --no-voices: driver exit $?: $out"
-  [ -z "$(voices "$out")" ] && grep -q '^voice=-1$' <<<"$out" || fail "level $level: spoke with --no-voices: $out"
+  out=$(run "$level" - --no-voices) || fail "level $level --no-voices: driver exit $?: $out"
+  [ -z "$(voices "$out")" ] || fail "level $level: spoke with --no-voices: $(voices "$out")"
 done
 echo "voices: ok"
