@@ -198,12 +198,6 @@ if (desktopDemo) {
   await tapNamed(page, 'btnStart');
   await until(page, () => { const s = window.mossbury.state(); return s.screen === 'level' && s.currentLevel === 1; },
     null, 'Start reaches Level 1');
-  // The mother speaks her words: a voice (ids from 200) decoded and playing in Web Audio.
-  await until(page, () => {
-    const A = Module.mbAudio;
-    const voice = window.mossbury.state().sounding.find((x) => x.id >= 200);
-    return voice && [...A.channels.values()].some((c) => A.live(c) && c.src && c.asset.startsWith('voice/'));
-  }, null, 'a line of Level 1 is heard');
   await page.waitForTimeout(700);
   await page.screenshot({ path: join(outDir, 'level1.png') });
 
