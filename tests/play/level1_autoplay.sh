@@ -3,36 +3,24 @@
 # level-up pop-up for two seeds, the figures on the pop-up, and Next to level 2's page.
 set -u
 play=$1; src=$2
-fail() { echo "FAIL: $*"; exit 1; }
+source "$src/tests/play/level_checks.sh"
 
 for seed in 1 2; do
-  out=$("$play" --seed "$seed" <<'END'
-load
-click BtnPlay
-tick 30
-click btnStart
-tick 5
+  out=$("$play" --seed "$seed" <<END
+$INTO_LEVEL
 field pos1
 autoplay 20000
-until levelUp middle 100
-show levelUp.scoreBox.levelScore
-show levelUp.scoreBox.happyScore
-show levelUp.scoreBox.mySmiley
+$POP_UP
 field totalScore1
 field levelPop
-click levelUp.scoreBox.btnNext
-tick 5
-state
+$NEXT
 END
   ) || fail "seed $seed: driver exit $?"
   grep -q '^pos1=true$' <<<"$out" || fail "seed $seed: the level did not start: $out"
-  grep -q '^levelUp.scoreBox.levelScore .* text=2300$' <<<"$out" || fail "seed $seed: level score: $out"
-  grep -q '^levelUp.scoreBox.happyScore .* text=1200$' <<<"$out" || fail "seed $seed: bonus: $out"
-  grep -q '^levelUp.scoreBox.mySmiley frame=1 ' <<<"$out" || fail "seed $seed: rating: $out"
+  check_pop_up "$out" "seed $seed" 2300 1200
   grep -q '^totalScore1=3500$' <<<"$out" || fail "seed $seed: total: $out"
   grep -q '^levelPop=true$' <<<"$out" || fail "seed $seed: no pop-up: $out"
-  state=$(tail -1 <<<"$out")
-  [[ $state == *'"screen":"tutorial"'* && $state == *'"currentLevel":2'* && $state == *'"music":2,'* ]] || fail "seed $seed: after Next: $state"
+  check_next_page "$out" "seed $seed" 2
 done
 # playto stops with exit 2 when the level ends before the field shows the value.
 for c in 'noSuchField true|playto: no field "noSuchField" (the level ended first)' \

@@ -4,39 +4,27 @@
 # to level 4's page.
 set -u
 play=$1; src=$2
-fail() { echo "FAIL: $*"; exit 1; }
+source "$src/tests/play/level_checks.sh"
 
 for seed in 1 2; do
-  out=$("$play" --seed "$seed" --level 3 <<'END'
-load
-click BtnPlay
-tick 30
-click btnStart
-tick 5
+  out=$("$play" --seed "$seed" --level 3 <<END
+$INTO_LEVEL
 playto chapter fruit 20000
 playto chapter bread 20000
 playto chapter meal 20000
 playto chapter towel 20000
 autoplay 20000
-until levelUp middle 100
-show levelUp.scoreBox.levelScore
-show levelUp.scoreBox.happyScore
-show levelUp.scoreBox.mySmiley
+$POP_UP
 field totalScore3
 field talkCnt
 field talkCnt1
-click levelUp.scoreBox.btnNext
-tick 5
-state
+$NEXT
 END
   ) || fail "seed $seed: driver exit $?: $out"
-  grep -q '^levelUp.scoreBox.levelScore .* text=2200$' <<<"$out" || fail "seed $seed: level score: $out"
-  grep -q '^levelUp.scoreBox.happyScore .* text=2200$' <<<"$out" || fail "seed $seed: bonus: $out"
-  grep -q '^levelUp.scoreBox.mySmiley frame=1 ' <<<"$out" || fail "seed $seed: rating: $out"
+  check_pop_up "$out" "seed $seed" 2200 2200
   grep -q '^totalScore3=4400$' <<<"$out" || fail "seed $seed: total: $out"
   grep -q '^talkCnt=11$' <<<"$out" || fail "seed $seed: Wren's lines: $out"
   grep -q '^talkCnt1=6$' <<<"$out" || fail "seed $seed: Tilly's lines: $out"
-  state=$(tail -1 <<<"$out")
-  [[ $state == *'"screen":"tutorial"'* && $state == *'"currentLevel":4'* && $state == *'"music":4,'* ]] || fail "seed $seed: after Next: $state"
+  check_next_page "$out" "seed $seed" 4
 done
 echo "level 3 autoplay: ok"

@@ -3,32 +3,21 @@
 # bot's play-through to the level-up pop-up, its figures, and Next to the win screen.
 set -u
 play=$1; src=$2
-fail() { echo "FAIL: $*"; exit 1; }
+source "$src/tests/play/level_checks.sh"
 
 for seed in 1 2; do
-  out=$("$play" --seed "$seed" --level 4 <<'END'
-load
-click BtnPlay
-tick 30
-click btnStart
-tick 5
+  out=$("$play" --seed "$seed" --level 4 <<END
+$INTO_LEVEL
 playto chapter 2 3000
 field nextAction
 autoplay 30000
-until levelUp middle 100
-show levelUp.scoreBox.levelScore
-show levelUp.scoreBox.happyScore
-show levelUp.scoreBox.mySmiley
+$POP_UP
 field totalScore4
-click levelUp.scoreBox.btnNext
-tick 5
-state
+$NEXT
 END
   ) || fail "seed $seed: driver exit $?: $out"
   grep -q '^nextAction=fr_\(horse\|cycle\)$' <<<"$out" || fail "seed $seed: no first ride: $out"
-  grep -q '^levelUp.scoreBox.levelScore .* text=2200$' <<<"$out" || fail "seed $seed: level score: $out"
-  grep -q '^levelUp.scoreBox.happyScore .* text=2200$' <<<"$out" || fail "seed $seed: bonus: $out"
-  grep -q '^levelUp.scoreBox.mySmiley frame=1 ' <<<"$out" || fail "seed $seed: rating: $out"
+  check_pop_up "$out" "seed $seed" 2200 2200
   grep -q '^totalScore4=4400$' <<<"$out" || fail "seed $seed: total: $out"
   rides+=$(grep '^nextAction=' <<<"$out")
   state=$(tail -1 <<<"$out")
