@@ -3,7 +3,7 @@
 # level-up pop-up for two seeds, the figures on the pop-up, and Next to level 2's page.
 set -u
 play=$1; src=$2
-source "$src/tests/play/level_checks.sh"
+source "$src/tests/play/lib/level_checks.sh"
 
 for seed in 1 2; do
   out=$("$play" --seed "$seed" <<END

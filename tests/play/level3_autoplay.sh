@@ -4,7 +4,7 @@
 # to level 4's page.
 set -u
 play=$1; src=$2
-source "$src/tests/play/level_checks.sh"
+source "$src/tests/play/lib/level_checks.sh"
 
 for seed in 1 2; do
   out=$("$play" --seed "$seed" --level 3 <<END

@@ -3,7 +3,7 @@
 # bot's play-through to the level-up pop-up, its figures, and Next to the win screen.
 set -u
 play=$1; src=$2
-source "$src/tests/play/level_checks.sh"
+source "$src/tests/play/lib/level_checks.sh"
 
 for seed in 1 2; do
   out=$("$play" --seed "$seed" --level 4 <<END

@@ -1,5 +1,5 @@
-# What the levels' driver tests share, sourced by each: the way from the menu into a level,
-# the pop-up's figures and what its Next leads to.
+# What the levels' driver tests share, sourced by each (kept out of tests/play/*.sh, which are
+# run as tests themselves): the way into a level, the pop-up's figures and the page after Next.
 fail() { echo "FAIL: $*"; exit 1; }
 
 # Driver lines: from the preloader through Play and the tutorial page into the level; and,
