@@ -51,35 +51,31 @@ TEST_F(FrameworkPress, DropBeforeCanActSnapsBackWithItsPenalty) {
     EXPECT_EQ(level->gameScore, 0);
 }
 
-TEST_F(FrameworkPress, AMissWhileTheCharacterWaitsCostsNeitherBarNorMood) {
-    clip("gameBar").gotoAndStop(10);
-    level->waiting() = true;
-    press("apple");
-    pressFloor();
-    EXPECT_TRUE(level->t1->running());
-    EXPECT_EQ(barFrame(), 10);
-    EXPECT_EQ(clip("baby").currentLabel(), "normal");
+// A miss costs bar and mood only where a mood clock can feel it: not while the baby waits,
+// and not through a character without a mood clock (a teacher), who is never busy that way.
+TEST_F(FrameworkPress, AMissCostsNothingWhereNoMoodClockFeelsIt) {
+    for (bool withTeacher : {false, true}) {
+        SCOPED_TRACE(withTeacher ? "the baby waits, a teacher stands by" : "the baby waits");
+        rebuild();
+        if (withTeacher) {
+            level->characters.push_back({0, {}, "baby"});
+            tick(100);
+            EXPECT_EQ(level->waitTime(1), 0) << "a teacher has no clock";
+            EXPECT_GT(level->waitTime(0), 0);
+        }
+        clip("gameBar").gotoAndStop(10);
+        clip("baby").gotoAndStop("normal");
+        level->waiting() = true;
+        press("apple");
+        pressFloor();
+        EXPECT_TRUE(level->t1->running());
+        EXPECT_EQ(barFrame(), 10);
+        EXPECT_EQ(clip("baby").currentLabel(), "normal");
+    }
 }
 
 // A row's gate is one more condition of its drop or tap: closed, the press is a miss (a
 // drop) or nothing (a tap); open, the row's act runs.
-// A character without a mood clock (a teacher) has no clock and feels no miss: with the
-// baby busy, a miss costs nothing even though the teacher is not.
-TEST_F(FrameworkPress, ACharacterWithoutMoodsHasNoClockAndFeelsNoMiss) {
-    level->characters.push_back({0, {}, "baby"});
-    tick(100);
-    EXPECT_EQ(level->waitTime(1), 0);
-    EXPECT_GT(level->waitTime(0), 0);
-    clip("gameBar").gotoAndStop(10);
-    clip("baby").gotoAndStop("normal");
-    level->waiting() = true;
-    press("apple");
-    pressFloor();
-    EXPECT_TRUE(level->t1->running());
-    EXPECT_EQ(barFrame(), 10);
-    EXPECT_EQ(clip("baby").currentLabel(), "normal");
-}
-
 TEST_F(FrameworkPress, ARowsGateDecidesWhetherItsActRuns) {
     for (bool open : {false, true}) {
         SCOPED_TRACE(open ? "open" : "closed");
