@@ -151,8 +151,8 @@ void Step2_Mossbury::fillTables() {
                  {"Dfruits", 6, 4, 459, 412},  {"Dyellow", 0, 0, 280, 329},
                  {"Dblack", 0, 0, 273, 339},   {"Dbrown", 0, 0, 254, 359},
                  {"Dgreen", 0, 0, 264, 349},   {"Dcolor", 2, 0, 293, 401},
-                 {"Dcolor", 3, 0, 255, 388},   {"Dbaloon", 2, 0, 651, 351},
-                 {"Dbaloon", 3, 0, 666, 312}};
+                 {"Dcolor", 3, 0, 255, 388},   {"Dbaloon", 2, 0, 688, 376},
+                 {"Dbaloon", 3, 0, 716, 368}};
     hitAreas = {"hitBaby", "hitGirl", "hitBoy", "hitFreind", "hitPlace", "hitGreen", "cycle", "horse"};
 
     celebrations = {{10,

@@ -84,6 +84,26 @@ TEST_F(Level2Test, AChildIsLiftedOnlyOnceSheStandsAtTheDoor) {
     EXPECT_EQ(clip("bubble").currentFrame(), 1);
 }
 
+// The girl waiting by her horse to be lifted: a press anywhere on her reaches her, never a
+// prop lying over her (it would be picked and fly back as a miss).
+TEST_F(Level2Test, NoPropLiesOverTheGirlByHerHorse) {
+    startLevel();
+    ASSERT_TRUE(playToWish(1, "wannaSit"));
+    ASSERT_EQ(label("horse"), "normal");
+    engine::Clip& horse = clip("horse");
+    const engine::Rect b = horse.boundsIn(nullptr);
+    int onHer = 0;
+    for (double x = b.x; x <= b.x + b.w; x += 2)
+        for (double y = b.y; y <= b.y + b.h; y += 2) {
+            if (!horse.hitTestPoint(x, y, true)) continue;
+            ++onHer;
+            engine::DisplayObject* taker = app.stage().pick(x, y);
+            for (const char* prop : {"juice", "doll", "box", "basket", "fruits", "paper", "color", "baloon"})
+                ASSERT_FALSE(taker && taker->name == prop) << prop << " takes the press at " << x << "," << y;
+        }
+    EXPECT_GT(onHer, 100);
+}
+
 // While Wren asks about the yellow, no other colour can be taken out of the box: only the
 // wished one takes presses, and it is in Tilly's hand.
 TEST_F(Level2Test, NoColourCanBeTakenWhileWrenAsks) {
