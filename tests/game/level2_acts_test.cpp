@@ -1,6 +1,7 @@
 // Level 2's acts at the edges: drops at the wrong moment or on the wrong child, the children
-// that can be lifted only where they stand, the quarrel's second green, the pause in the
-// bell sequence, and the poem that ends picking.
+// that can be lifted only where they stand (and the props kept off the girl by her horse),
+// the boy beside Tilly lifted only while the hand points at him, the quarrel's second
+// green, the pause in the bell sequence, and the poem that ends picking.
 #include <cmath>
 
 #include "tests/game/level2_fixture.h"
@@ -102,6 +103,24 @@ TEST_F(Level2Test, NoPropLiesOverTheGirlByHerHorse) {
                 ASSERT_FALSE(taker && taker->name == prop) << prop << " takes the press at " << x << "," << y;
         }
     EXPECT_GT(onHer, 100);
+}
+
+// The boy beside Tilly, holding her green up, is lifted back only while the hand points at
+// him; a hand moved elsewhere by another hint holds the tap back until it is his again.
+TEST_F(Level2Test, TheBoyBesideTillyIsLiftedOnlyWhileTheHandPointsAtHim) {
+    startLevel();
+    ASSERT_TRUE(playUntil([&] { return field("nextAction2") == "pickMe"; }));
+    engine::Clip& hand = clip("hand1");
+    ASSERT_EQ(hand.currentFrame(), 7);
+    hand.gotoAndStop(1);
+    press("hitFreind");
+    EXPECT_FALSE(level()->carryingAny());
+    EXPECT_EQ(label("baby1"), "boyPick");
+    hand.gotoAndStop(7);
+    press("hitFreind");
+    ASSERT_TRUE(level()->carrying("Dboy"));
+    EXPECT_EQ(clip("Dboy").currentFrame(), 2) << "he is carried with the green";
+    EXPECT_EQ(hand.currentFrame(), 4) << "the hand points at his seat";
 }
 
 // While Wren asks about the yellow, no other colour can be taken out of the box: only the
