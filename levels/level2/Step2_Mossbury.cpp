@@ -21,7 +21,7 @@ Step2_Mossbury::Step2_Mossbury()
 
 void Step2_Mossbury::setScreen() {
     for (const char* later : {"wren", "wren1", "baby", "baby1", "girl", "girl1", "boy", "boy1",
-                              "box1", "basket1", "green", "black", "brown", "yellow"})
+                              "tillyBalloon", "box1", "basket1", "green", "black", "brown", "yellow"})
         obj(later).visible = false;
 }
 

@@ -27,7 +27,7 @@ void Step2_Mossbury::giveDoll() {
 
 void Step2_Mossbury::giveBoyPaper() {
     removeDragObject();
-    clip("boy1").gotoAndStop("normal1");
+    clip("boy1").gotoAndStop("normalPaper");
     hideBubble(2);
     endWaiting(2);
     announce("wantColor", 2);

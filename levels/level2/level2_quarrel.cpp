@@ -115,7 +115,9 @@ void Step2_Mossbury::baloonPass(engine::Clip& baloonAnim) {
     baloonDone();
 }
 
+// She keeps the balloon: tied at her place, it stays whatever her face does next.
 void Step2_Mossbury::baloonDone() {
+    obj("tillyBalloon").visible = true;
     clip("baby1").gotoAndStop("normal");
     startWaiting(0);
     baloonFlag = true;

@@ -104,12 +104,14 @@ void Step2_Mossbury::fillTables() {
                          friendLoops("stopSob2", SC::SOUND_WATCH2, SC::SOUND_TENSED2, {"sobbing"},
                                      {"watch"}, std::move(tense))};
     };
+    // At the table the boy's moods come in three sets: empty-handed, with his paper still
+    // blank ("Paper"), and with his drawing ("1").
     MoodPlace boyTable{&bPos3, "boy1",
-                       joined(friendIdle("2"), friendIdle("2", "1")), {}, nullptr,
-                       joined(friendMiss("2"), friendMiss("2", "1")), nullptr,
+                       joined(joined(friendIdle("2"), friendIdle("2", "Paper")), friendIdle("2", "1")), {}, nullptr,
+                       joined(joined(friendMiss("2"), friendMiss("2", "Paper")), friendMiss("2", "1")), nullptr,
                        friendLoops("stopSob2", SC::SOUND_WATCH2, SC::SOUND_TENSED2,
-                                   {"sobbing", "sobbing1"}, {"watch", "watch1"},
-                                   {"tense", "tense1"})};
+                                   {"sobbing", "sobbingPaper", "sobbing1"}, {"watch", "watchPaper", "watch1"},
+                                   {"tense", "tensePaper", "tense1"})};
     characters = {{70, {tillyDoor, tillyTeddy, tillyTableMild, tillyTable}},
                   {80, {girlAt(&gPos1, "girl", {"tense"}), girlAt(&gPos2, "horse", {"tense", "tense1"}),
                         girlAt(&gPos3, "girl1", {"tense"})}},

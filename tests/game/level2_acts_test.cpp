@@ -1,7 +1,7 @@
 // Level 2's acts at the edges: drops at the wrong moment or on the wrong child, the children
 // that can be lifted only where they stand (and the props kept off the girl by her horse),
 // the boy beside Tilly lifted only while the hand points at him, the quarrel's second
-// green, the pause in the bell sequence, and the poem that ends picking.
+// green and the balloon Tilly keeps, the pause in the bell sequence, and the poem that ends picking.
 #include <cmath>
 
 #include "tests/game/level2_fixture.h"
@@ -143,6 +143,18 @@ TEST_F(Level2Test, TheSecondGreenWishBringsWrensLineNotTears) {
     EXPECT_NE(label("baby1"), "lookBoy");
     EXPECT_EQ(clip("bubble4.hint").currentFrameLabel(), "fr_manner");
     EXPECT_FALSE(sounding(SC::SOUND_CRY));
+}
+
+// The balloon she was given stays by her once her own clip has moved on to other faces.
+TEST_F(Level2Test, TillyKeepsHerBalloon) {
+    startLevel();
+    engine::DisplayObject* balloon = level()->find("tillyBalloon");
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_FALSE(balloon->visible);
+    ASSERT_TRUE(playUntil([&] { return label("baby1") == "baloonAnim"; }));
+    EXPECT_FALSE(balloon->visible) << "not twice while she takes it";
+    ASSERT_TRUE(playToWish(0, "wantBlack"));
+    EXPECT_TRUE(balloon->visible);
 }
 
 TEST_F(Level2Test, APauseInTheBellSequenceHoldsItsCount) {

@@ -1,5 +1,5 @@
 // The children's moods: the idle clocks at the door, Tilly's mild mode at the table, the
-// misses and who they upset, and the sounds of a lifted child.
+// misses and who they upset, the boy's blank paper, and the sounds of a lifted child.
 #include <set>
 
 #include "tests/game/level2_fixture.h"
@@ -34,6 +34,24 @@ TEST_F(Level2Test, TheGirlLeftWaitingForHerHorseEndsSobbing) {
     EXPECT_TRUE(sounding(SC::SOUND_SOB1));
     tick(4 * 80);
     EXPECT_EQ(label("girl"), "sobbing");
+}
+
+// Given his paper, the boy waits for his colours holding it blank: his moods go the whole
+// way on the blank board, with their sounds; the drawn board comes only once he has drawn.
+TEST_F(Level2Test, TheBoyWaitingForHisColoursFretsOverABlankPaper) {
+    startLevel();
+    ASSERT_TRUE(playToWish(2, "wantColor"));
+    EXPECT_EQ(label("boy1"), "normalPaper");
+    std::set<std::string> seen;
+    bool tenseHeard = false;
+    for (int i = 0; i < 3 * 70 + 2; ++i) {
+        tick();
+        seen.insert(label("boy1"));
+        tenseHeard = tenseHeard || (label("boy1") == "tensePaper" && sounding(SC::SOUND_TENSED2));
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"normalPaper", "watchPaper", "tensePaper", "sobbingPaper"}));
+    EXPECT_TRUE(tenseHeard);
+    EXPECT_TRUE(sounding(SC::SOUND_SOB2));
 }
 
 TEST_F(Level2Test, OnALessonTaskTillyOnlyGlancesUp) {
