@@ -10,7 +10,8 @@ void Step3_Mossbury::serveThirdPlate() {
     startEating("plateAnim1");
 }
 
-void Step3_Mossbury::plateDone1() { doneEating(1, "fr_bread"); }
+// Her third plate comes bare: the salad of the start went away with the first plate.
+void Step3_Mossbury::plateDone1() { doneEating(14, "fr_bread"); }
 
 void Step3_Mossbury::putBread() { startEating("breadAnim"); }
 

@@ -83,7 +83,7 @@ void Step3_Mossbury::fillTables() {
         {"banana", true, notEmpty("banana")},
         {"bread", true, notEmpty("bread")},
         {"bread1", true, notEmpty("bread1")},
-        {"milk", false, {}},
+        {"milk", false, [this] { return clip("milk").currentFrame() == 1; }},
         {"spoon", false, {}},
         {"towel", false, {}},
         {"frame", false, [this] { return wishReady("fr_frame", 1); }},
@@ -91,11 +91,10 @@ void Step3_Mossbury::fillTables() {
     };
     heldObjects = {{"Dframe", "", 0}, {"Dspoon", "", 2}, {"Dtowel", "fr_clean", 0}};
     // Where the next piece waits on its pile, by the pile's frame after the pick.
-    snapBacks = {{"Dbanana", 2, 0, 545, 440},     {"Dbanana", 3, 0, 549, 429},
-                 {"Dbanana", 4, 0, 531, 419},     {"Dstrawberry", 2, 0, 500, 442},
-                 {"Dstrawberry", 3, 0, 496, 428}, {"Dstrawberry", 4, 0, 487, 419},
-                 {"Dgrapes", 2, 0, 445, 452},     {"Dgrapes", 3, 0, 466, 440},
-                 {"Dgrapes", 4, 0, 446, 442},     {"Dbread", 2, 0, 122, 441},
+    snapBacks = {{"Dbanana", 2, 0, 549, 429},     {"Dbanana", 3, 0, 531, 419},
+                 {"Dstrawberry", 2, 0, 496, 428}, {"Dstrawberry", 3, 0, 487, 419},
+                 {"Dgrapes", 2, 0, 466, 440},     {"Dgrapes", 3, 0, 446, 442},
+                 {"Dbread", 2, 0, 122, 441},
                  {"Dbread", 3, 0, 127, 456},      {"Dbread1", 3, 0, 182, 443},
                  {"Dplate3", 0, 0, 364, 292}};
     hitAreas = {"hitFrame", "hitPlate", "hitMess"};

@@ -44,7 +44,9 @@ void Step3_Mossbury::drinkingPass(engine::Clip& drinking) {
     milkDone();
 }
 
+// The glass goes back on the table drunk.
 void Step3_Mossbury::milkDone() {
+    clip("milk").gotoAndStop(2);
     obj("milk").visible = true;
     clip("baby").gotoAndStop("clap3");
     playEffects("clap");

@@ -1,6 +1,7 @@
 // Level 3's rules that matter most to a child's hand: the plate stack and the fruit serve
-// Wren's plate and Tilly's by the bubble that asks; the spoon turns the wish into jam and
-// back; the towel wipes only while it is carried; mild mode while Wren shows the plate.
+// Wren's plate and Tilly's by the bubble that asks, and what is eaten is gone; the spoon
+// turns the wish into jam and back; the towel wipes only while it is carried; mild mode
+// while Wren shows the plate.
 #include <cmath>
 
 #include "engine/display/stage.h"
@@ -65,6 +66,27 @@ TEST_F(Level3Test, ThePlateStackIsDoneAfterItsThirdPlate) {
     ASSERT_TRUE(play3Until([&] { return level3()->wishOf() == "fr_bread"; }, 400));
     press("plate");
     EXPECT_FALSE(level3()->carryingAny()) << "the empty stack gave a plate";
+}
+
+// The table shows what has been eaten: each fruit pile is bare after its two pieces (one
+// for Wren's plate, one for Tilly's), the third plate comes without the first plate's salad,
+// and the glass goes back drunk, not to be picked again.
+TEST_F(Level3Test, WhatSheHasEatenAndDrunkIsGoneFromTheTable) {
+    startLevel3();
+    ASSERT_TRUE(playToReady("fr_bread", kWish));
+    for (const char* pile : {"cake", "strawberry", "grapes", "banana"}) {
+        engine::Clip& c = clip(pile);
+        EXPECT_EQ(c.currentFrame(), c.totalFrames()) << pile;
+        EXPECT_EQ(c.boundsIn(nullptr).w, 0) << pile << " still shows a piece";
+    }
+    EXPECT_EQ(clip("plate3").numChildren(), 1) << "the bare plate";
+
+    ASSERT_TRUE(play3Until([&] { return label("baby") == "clap3"; }));
+    engine::Clip& milk = clip("milk");
+    EXPECT_TRUE(milk.visible);
+    EXPECT_EQ(milk.currentFrame(), 2) << "the empty glass";
+    press("milk");
+    EXPECT_FALSE(level3()->carryingAny());
 }
 
 TEST_F(Level3Test, TheSpoonAsksForJamWhileCarriedAndComesBackFull) {
