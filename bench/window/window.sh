@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The window on the menu: CPU of the whole process over 10 s, frames presented per second
-# against ticks, and peak memory, each the median of RUNS runs; memory against an empty SDL
-# window. Usage: window.sh BIN_DIR [RUNS]. Needs a display (run under xvfb-run).
+# The window on the menu: CPU of the whole process over 10 s, frames presented against ticks
+# and pictures of still groups made over that span, and peak memory, each the median of RUNS
+# runs; memory against an empty SDL window; then CPU on level 1's pause screen. Usage: window.sh BIN_DIR [RUNS]. Needs a display (run under xvfb-run).
 set -u
 bin=$1; runs=${2:-3}
 settle=4 span=10  # seconds: the preloader and the menu's entrance, then the measured span
@@ -16,14 +16,17 @@ for ((i = 0; i < runs; i++)); do
   pid=$!
   sleep $settle
   kill -0 $pid 2>/dev/null || { echo "window: mossbury ended early: $(head -c 300 "$tmp/err")"; exit 1; }
+  # The counts come from the game's report, asked for (SIGUSR1) as the span starts and ends.
   c0=$(cpu_ticks $pid); t0=$(date +%s%N)
-  sleep $span
+  kill -USR1 $pid; sleep 0.2; cp "$tmp/report" "$tmp/from"
+  sleep $((span - 1)).8
   c1=$(cpu_ticks $pid); t1=$(date +%s%N)
+  kill -USR1 $pid; sleep 0.2; cp "$tmp/report" "$tmp/to"
   awk '/VmHWM/ {print $2}' "/proc/$pid/status" >> "$tmp/rss"
   kill -TERM $pid; wait $pid
   awk -v c=$((c1 - c0)) -v hz=$hz -v t=$((t1 - t0)) 'BEGIN {print 100 * c / hz / (t / 1e9)}' >> "$tmp/cpu"
-  read -r _ ticks _ painted _ presented _ < "$tmp/report"
-  echo "$((presented - 1)) $ticks" >> "$tmp/frames"  # the first frame comes before any tick
+  # ticks, presented and group pictures made over the span
+  paste "$tmp/from" "$tmp/to" | awk '{n = NF / 2; print $(n + 6) - $6, $(n + 2) - $2, $(n + 10) - $10}' >> "$tmp/frames"
 done
 # The pause screen of Level 1, reached by clicks on the window (stage points: the window is
 # the stage's size): Play on the menu, start on the level's page, then pause.
@@ -52,6 +55,7 @@ empty=$(median < "$tmp/empty")
 
 cpu=$(median < "$tmp/cpu"); rss=$(median < "$tmp/rss")
 ratio=$(awk '{print $1 / $2}' "$tmp/frames" | median)
+made=$(awk '{print $3}' "$tmp/frames" | median)
 awk -v c="$cpu" -v n="$runs" -v s=$span 'BEGIN {
   printf "CPU on the menu, whole process over %d s: %.1f %% of one core (median of %d; goal <= 25 %%): %s\n", s, c, n, (c <= 25 ? "met" : "NOT met") }'
 if [ -s "$tmp/pause" ]; then
@@ -62,6 +66,8 @@ else
 fi
 awk -v r="$ratio" -v n="$runs" 'BEGIN {
   printf "frames presented per tick on the menu: %.2f (median of %d; goal <= 1, none when nothing changed): %s\n", r, n, (r <= 1 ? "met" : "NOT met") }'
+awk -v g="$made" -v n="$runs" -v s=$span 'BEGIN {
+  printf "pictures of still groups made on the menu over %d s: %d (median of %d; goal: only when a group changed its look)\n", s, g, n }'
 awk -v m="$rss" -v e="$empty" -v n="$runs" 'BEGIN {
   r = m / e
   printf "peak memory of the window on the menu: %.1f MB, empty SDL window %.1f MB (median of %d): %.2fx (goal <= 1.5x): %s\n", m / 1024, e / 1024, n, r, (r <= 1.5 ? "met" : "NOT met") }'

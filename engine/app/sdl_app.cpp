@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +95,10 @@ std::string saveFrame(SDL_Renderer* r, const std::string& path) {
     img.touch();
     return writePng(img, path);
 }
+
+// SIGUSR1 asks for the frame report now, so a benchmark can count over a span of its own.
+volatile std::sig_atomic_t reportAsked = 0;
+extern "C" void askForReport(int) { reportAsked = 1; }
 
 // Everything that lives while the window is open, torn down in reverse.
 struct Loop {
@@ -188,9 +193,9 @@ struct Loop {
     }
 
     // Paints the stage; presents it only if it differs from the frame on screen, or `force`
-    // (the window was exposed, resized or its textures lost). Returns false when a requested
-    // screenshot could not be written.
-    bool draw(bool force) {
+    // (the window was exposed, resized or its textures lost). `ticked`: the game moved on
+    // since the last paint. Returns false when a requested screenshot could not be written.
+    bool draw(bool force, bool ticked) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(win.renderer, &w, &h);
         if (w != outW || h != outH) {
@@ -201,6 +206,7 @@ struct Loop {
             outW = w;
             outH = h;
         }
+        if (!ticked) rasters.sameMoment();
         ComposingPainter painter(rasters, compositor, Rect{0, 0, double(w), double(h)});
         // Stretched over the window; the aspect ratio is not kept.
         paintTree(stage, painter, Matrix::scale(double(w) / stage.width(), double(h) / stage.height()));
@@ -244,13 +250,19 @@ struct Loop {
         if (SDL_WaitEventTimeout(&e, int(std::ceil(ms)))) handle(e);
     }
 
-    // For the benchmarks: $MOSSBURY_FRAME_REPORT names a file that gets the counts at the end.
-    void reportFrames() const {
+    // For the benchmarks: $MOSSBURY_FRAME_REPORT names a file that gets the counts at the end,
+    // and on SIGUSR1.
+    static const char* reportPath() {
         const char* path = std::getenv("MOSSBURY_FRAME_REPORT");
-        if (!path || !*path) return;
+        return path && *path ? path : nullptr;
+    }
+    void reportFrames() const {
+        const char* path = reportPath();
+        if (!path) return;
         if (FILE* f = std::fopen(path, "w")) {
             long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(firstPresent.time_since_epoch()).count();
-            std::fprintf(f, "ticks %d painted %d presented %d first_present_ns %lld\n", ticks, frames, presented, ns);
+            std::fprintf(f, "ticks %d painted %d presented %d first_present_ns %lld groups_made %llu\n", ticks,
+                         frames, presented, ns, static_cast<unsigned long long>(rasters.groupPicturesMade()));
             std::fclose(f);
         }
     }
@@ -260,6 +272,7 @@ struct Loop {
         setServices(&services);
         SDL_DisableScreenSaver();
         if (setup) setup(stage);
+        if (reportPath()) std::signal(SIGUSR1, askForReport);
         int code = 0;
         uint64_t last = SDL_GetPerformanceCounter();
         // A frame is painted only after something that can change it: a tick, an input or a
@@ -275,13 +288,17 @@ struct Loop {
             int due = clock.advance(now - last);
             last = now;
             for (int i = 0; i < due && !services.exited(); ++i, ++ticks) stage.tick();
+            if (reportAsked) {
+                reportAsked = 0;
+                reportFrames();
+            }
             if (quit || services.exited()) break;
             if (background) continue;  // no drawing: the surface may be gone
             updateCursor();
             bool paintDue = due > 0 || ((inputSincePaint || exposed) &&
                                         double(now - lastPaint) * 1000 / SDL_GetPerformanceFrequency() >= kMinFrameMs);
             if (!paintDue) continue;
-            if (!draw(exposed)) code = 1;
+            if (!draw(exposed, due > 0)) code = 1;
             exposed = inputSincePaint = false;
             lastPaint = now;
             if (frames == 1 && opts.afterFirstFrame) {

@@ -224,11 +224,13 @@ struct Loop {
         mbp_cursor(!show ? 2 : stage.pointerOverButton() ? 1 : 0);
     }
 
-    void draw(const int size[2]) {
+    // `ticked`: the game moved on since the last frame drawn.
+    void draw(const int size[2], bool ticked) {
         mbp_clear();
         double sx = double(size[0]) / stage.width(), sy = double(size[1]) / stage.height();
         // Rasters follow the canvas's scale so they stay sharp at any size.
         rasters.setWindowScale(std::max(sx, sy));
+        if (!ticked) rasters.sameMoment();
         ComposingPainter painter(rasters, compositor, Rect{0, 0, double(size[0]), double(size[1])});
         paintTree(stage, painter, Matrix::scale(sx, sy));
         rasters.endFrame();
@@ -258,7 +260,7 @@ struct Loop {
         if (mbp_fit(size) || due > 0) dirty = true;
         if (!dirty) return;
         dirty = false;
-        draw(size);
+        draw(size, due > 0);
     }
 };
 

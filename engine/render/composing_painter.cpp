@@ -108,9 +108,9 @@ const Raster& RasterCache::steadyDrawing(const Drawing& d, double scale, const R
     double b = bucketFor(scale);
     if (b == scale || !(scale > 0) || !std::isfinite(scale)) return exact(d, b, visible);
     // Keyed by drawing and scale: one drawing often shows at several scales at once.
-    auto it = steady_.try_emplace(DKey{&d, scale}, Steady{frame_, frame_}).first;
+    auto it = steady_.try_emplace(DKey{&d, scale}, Steady{moment_, frame_}).first;
     it->second.used = frame_;
-    return it->second.since < frame_ ? exact(d, scale, visible) : exact(d, b, visible);
+    return it->second.since < moment_ ? exact(d, scale, visible) : exact(d, b, visible);
 }
 
 namespace {
@@ -183,17 +183,20 @@ const Raster* RasterCache::group(const void* key, uint64_t fingerprint, double s
             return p.fingerprint == fingerprint && p.s == scale;
         });
         if (seen == g.past.end()) {
-            g.since = frame_;
+            g.since = moment_;
             return nullptr;
         }
         // It was still in this look before: its picture is good now.
         g.raster = std::move(seen->raster);
         g.past.erase(seen);
-        g.since = frame_ - 1;
+        g.since = moment_ - 1;
         return &g.raster;
     }
-    if (g.since == frame_) return nullptr;
-    if (!g.raster.image) g.raster = make(scale);
+    if (g.since == moment_) return nullptr;
+    if (!g.raster.image) {
+        g.raster = make(scale);
+        if (g.raster.image) ++groupsMade_;
+    }
     return g.raster.image ? &g.raster : nullptr;
 }
 
@@ -204,7 +207,15 @@ void RasterCache::clear() {
     texts_.clear();
 }
 
+void RasterCache::sameMoment() {
+    if (momentHeld_ || moment_ == 0) return;
+    --moment_;
+    momentHeld_ = true;
+}
+
 void RasterCache::endFrame(uint64_t frames) {
+    ++moment_;
+    momentHeld_ = false;
     ++frame_;
     if (frame_ % 64) return;  // sweeping is rare work
     std::erase_if(drawings_, [&](auto& kv) { return frame_ - kv.second.used > frames; });

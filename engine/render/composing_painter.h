@@ -18,8 +18,9 @@ public:
     // drawing much larger than the window is rasterised only around that part.
     const Raster& drawing(const Drawing& d, double scale, const Rect* visible = nullptr);
     // For a drawing shown unrotated at `scale`: once the same scale is asked for on two
-    // frames running, a raster made at exactly that scale (composed by plain copies, and
-    // sharp); until then, and while the scale keeps changing, the bucketed one.
+    // frames running (as for groups, below), a raster made at exactly that scale (composed
+    // by plain copies, and sharp); until then, and while the scale keeps changing, the
+    // bucketed one.
     const Raster& steadyDrawing(const Drawing& d, double scale, const Rect* visible = nullptr);
     const Raster& text(const void* key, uint64_t version, const std::string& s,
                        const TextStyle& style, double scale);
@@ -31,11 +32,20 @@ public:
     void setWindowScale(double s);
     double bucketFor(double scale) const { return windowScale_ * bucket(scale / windowScale_); }
     // A still container as one picture: null until it has looked the same (`fingerprint`)
-    // at the same scale on two frames running; `make` paints it when it is first needed.
+    // at the same scale on two frames running, the later one at a later moment (see
+    // endFrame); `make` paints it when it is first needed.
     const Raster* group(const void* key, uint64_t fingerprint, double scale,
                         const std::function<Raster(double)>& make);
-    // Forgets rasters not used during the last `frames` calls (freed drawings, old texts).
+    // Before painting a frame that comes at the same moment as the one before (painted for
+    // an input alone, with no tick between): a look that holds over it has not yet shown it
+    // is still. A picture made then of a group that moves every tick would be thrown away
+    // at the next; the same goes for a drawing's steady scale.
+    void sameMoment();
+    // Ends a frame; forgets rasters not used during the last `frames` of them (freed
+    // drawings, old texts).
     void endFrame(uint64_t frames = 240);
+    // Pictures of still containers painted so far (the benchmarks watch that they are few).
+    uint64_t groupPicturesMade() const { return groupsMade_; }
 
 private:
     struct DKey {
@@ -68,7 +78,7 @@ private:
         Raster raster;
     };
     struct Steady {
-        uint64_t since = 0;  // first frame this scale was asked for
+        uint64_t since = 0;  // the moment this scale was first asked for
         uint64_t used = 0;
     };
     std::unordered_map<DKey, DEntry, DHash> drawings_;
@@ -81,7 +91,7 @@ private:
     struct GEntry {
         uint64_t fingerprint = 0;
         double s = 0;
-        uint64_t since = 0;
+        uint64_t since = 0;  // the moment it took this look
         uint64_t used = 0;
         Raster raster;
         // Pictures of looks it had before, newest last: a looping clip comes back to them.
@@ -91,6 +101,9 @@ private:
     const Raster& exact(const Drawing& d, double scale, const Rect* visible);
     std::unordered_map<const void*, TEntry> texts_;
     uint64_t frame_ = 0;
+    uint64_t moment_ = 0;  // advances with frames, except where a frame keeps the moment
+    bool momentHeld_ = false;
+    uint64_t groupsMade_ = 0;
     double windowScale_ = 1;
 };
 

@@ -310,6 +310,39 @@ TEST_F(RasterCacheTest, AStillContainerIsComposedAsOnePicture) {
     EXPECT_EQ(counter->drawings, 3);  // the parts' own rasters were made once, all along
 }
 
+TEST_F(RasterCacheTest, FramesPaintedBetweenTicksMakeNothingStill) {
+    // A group with a part that moves every tick, and a prop whose scale is tweened; between
+    // ticks, frames painted for the pointer alone look the same as the tick's.
+    Container stage;
+    auto* group = stage.add(std::make_unique<Container>());
+    Shape* parts[3];
+    for (int i = 0; i < 3; ++i) {
+        parts[i] = group->add(std::make_unique<Shape>(drawingOf({rectItem({0, 0, 20, 20}, {1, 0, 0, 1})})));
+        parts[i]->x = 30 * i;
+    }
+    auto* prop = stage.add(std::make_unique<Shape>(drawingOf({rectItem({0, 0, 30, 30}, {0, 0, 1, 1})})));
+    prop->y = 200;
+    auto tickThenPointer = [&] {
+        frame(stage);
+        for (int i = 0; i < 2; ++i) {
+            cache.sameMoment();
+            frame(stage);
+        }
+    };
+    for (int t = 0; t < 5; ++t) {
+        parts[1]->x = 30 + t;
+        prop->scaleX = prop->scaleY = 0.8 + 0.008 * t;  // all in one scale bucket
+        tickThenPointer();
+    }
+    EXPECT_EQ(cache.groupPicturesMade(), 0u);
+    EXPECT_EQ(counter->drawings, 4) << "the parts' and the prop's bucketed rasters only";
+    // Held over a tick, both are still: one picture of the group, the prop at its own scale.
+    tickThenPointer();
+    tickThenPointer();
+    EXPECT_EQ(cache.groupPicturesMade(), 1u);
+    EXPECT_EQ(counter->drawings, 5);
+}
+
 TEST_F(RasterCacheTest, TextIsRasterisedOnlyWhenItChanges) {
     Container root;
     TextStyle st;
