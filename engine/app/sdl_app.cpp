@@ -218,10 +218,7 @@ struct Loop {
             compositor.endFrame();
             return true;
         }
-        // The whole window: nothing stale shows anywhere.
-        SDL_SetRenderDrawColor(win.renderer, 255, 255, 255, 255);
-        SDL_RenderClear(win.renderer);
-        compositor.show();
+        compositor.show();  // the whole window: nothing stale shows anywhere
         compositor.endFrame();
         bool ok = true;
         if (shot) {

@@ -49,13 +49,14 @@ void SdlCompositor::clear() {
     pending_.clear();
     shown_.clear();
     shownValid_ = false;
+    covered_ = false;
 }
 
-SDL_Texture* SdlCompositor::textureFor(const Image& img) {
+const SdlCompositor::Entry* SdlCompositor::textureFor(const Image& img) {
     auto it = textures_.find(img.id);
     if (it != textures_.end()) {
         it->second.used = frame_;
-        return it->second.texture;
+        return &it->second;
     }
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STATIC, img.width, img.height);
@@ -75,26 +76,48 @@ SDL_Texture* SdlCompositor::textureFor(const Image& img) {
         }
         SDL_UpdateTexture(t, nullptr, straight.data(), img.width * 4);
     }
-    SDL_SetTextureBlendMode(t, blend_);
-    textures_[img.id] = {t, frame_};
-    return t;
+    bool opaque = std::all_of(img.pixels.begin(), img.pixels.end(), [](uint32_t px) { return px >> 24 == 0xFF; });
+    return &(textures_[img.id] = {t, frame_, opaque});
 }
 
 void SdlCompositor::drawImage(const Image& img, const Matrix& m, double alpha) {
     if (img.width <= 0 || img.height <= 0 || alpha <= 0) return;
-    SDL_Texture* t = textureFor(img);
-    if (!t) return;
     auto a8 = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
     SdlPlacement p = placementFor(m, img.width, img.height);
-    if (p.w <= 0 || p.h <= 0) return;
-    pending_.push_back({t, img.id, SDL_FRect{float(p.x), float(p.y), float(p.w), float(p.h)}, p.angle,
-                        p.flipV, a8});
+    if (a8 == 0 || p.w <= 0 || p.h <= 0) return;
+    if (w_ < 0 && SDL_GetRendererOutputSize(renderer_, &w_, &h_) != 0) w_ = h_ = 0;
+    if (w_ > 0 && h_ > 0) {
+        // The corners as SDL turns them about the top-left.
+        double r = p.angle * M_PI / 180, cs = std::cos(r), sn = std::sin(r);
+        double x0 = p.x, x1 = p.x, y0 = p.y, y1 = p.y;
+        for (auto [lx, ly] : {std::pair{p.w, 0.0}, {0.0, p.h}, {p.w, p.h}}) {
+            double x = p.x + cs * lx - sn * ly, y = p.y + sn * lx + cs * ly;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+        if (x1 <= 0 || y1 <= 0 || x0 >= w_ || y0 >= h_) return;
+    }
+    const Entry* e = textureFor(img);
+    if (!e) return;
+    bool opaque = e->opaque && a8 == 255;
+    if (opaque && p.angle == 0 && w_ > 0 && p.x <= 0 && p.y <= 0 && p.x + p.w >= w_ && p.y + p.h >= h_) {
+        pending_.clear();  // what came before is hidden for good
+        covered_ = true;
+    }
+    pending_.push_back({e->texture, img.id, SDL_FRect{float(p.x), float(p.y), float(p.w), float(p.h)}, p.angle,
+                        p.flipV, a8, opaque});
 }
 
 bool SdlCompositor::changed() const { return !shownValid_ || pending_ != shown_; }
 
 void SdlCompositor::show() {
+    if (!covered_) {
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderClear(renderer_);
+    }
     for (const Copy& c : pending_) {
+        // Opaque pixels are copied: the same pixels, without reading those beneath. (Turned
+        // or flipped, SDL's software renderer would copy the clear corners too.)
+        SDL_SetTextureBlendMode(c.texture, c.opaque && c.angle == 0 && !c.flipV ? SDL_BLENDMODE_NONE : blend_);
         SDL_SetTextureAlphaMod(c.texture, c.alpha);
         // Premultiplied colour must fade with its alpha.
         if (premultiplied_) SDL_SetTextureColorMod(c.texture, c.alpha, c.alpha, c.alpha);
@@ -109,9 +132,11 @@ void SdlCompositor::show() {
     shown_.swap(pending_);
     pending_.clear();
     shownValid_ = true;
+    covered_ = false;
 }
 
 void SdlCompositor::endFrame(uint64_t keepFrames) {
+    w_ = h_ = -1;  // asked again next frame: the window may change size
     ++frame_;
     if (frame_ % 60) return;
     for (auto it = textures_.begin(); it != textures_.end();) {

@@ -1,7 +1,9 @@
 #pragma once
 // Composes cached bitmaps as SDL textures, one per Image::id, freed when unused for a while.
 // A frame's copies are collected first and shown together, so a frame that would put the
-// same pictures in the same places as the one on screen need not be drawn at all.
+// same pictures in the same places as the one on screen need not be drawn at all. Copies
+// that cannot show are not collected: those off the target, and those under an opaque
+// picture that covers all of it (a paused level goes on moving beneath its still picture).
 #include <SDL.h>
 
 #include <cstdint>
@@ -22,10 +24,14 @@ public:
     void drawImage(const Image& img, const Matrix& m, double alpha) override;
     // The collected frame differs from the one last shown (or nothing was shown since a clear).
     bool changed() const;
-    // Copies the collected frame to the renderer's target; it becomes the one shown.
+    // Puts the collected frame, on white, on the whole of the renderer's target; it becomes
+    // the one shown.
     void show();
     // Drops the collected frame: the screen keeps the one last shown.
-    void skip() { pending_.clear(); }
+    void skip() {
+        pending_.clear();
+        covered_ = false;
+    }
     void endFrame(uint64_t keepFrames = 120);
     void clear();  // the device lost its textures, or the scale changed
     size_t textures() const { return textures_.size(); }
@@ -35,8 +41,9 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         uint64_t used = 0;
+        bool opaque = false;  // no pixel lets anything beneath show through
     };
-    SDL_Texture* textureFor(const Image& img);
+    const Entry* textureFor(const Image& img);
     struct Copy {
         SDL_Texture* texture;
         uint64_t image;
@@ -44,6 +51,7 @@ private:
         double angle;
         bool flipV;
         Uint8 alpha;
+        bool opaque;  // nothing beneath it shows through
         bool operator==(const Copy& o) const {
             return image == o.image && texture == o.texture && dst.x == o.dst.x && dst.y == o.dst.y &&
                    dst.w == o.dst.w && dst.h == o.dst.h && angle == o.angle && flipV == o.flipV &&
@@ -52,12 +60,14 @@ private:
     };
     std::vector<Copy> pending_, shown_;
     bool shownValid_ = false;
+    bool covered_ = false;  // the first copy collected hides the whole target
 
     SDL_Renderer* renderer_;
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     bool premultiplied_ = false;
     std::unordered_map<uint64_t, Entry> textures_;
     uint64_t frame_ = 0;
+    int w_ = -1, h_ = -1;  // the target's size this frame, once asked
 };
 
 // An SDL transform for an image: where its top-left goes, its size, rotation about the

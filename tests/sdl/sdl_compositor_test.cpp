@@ -155,3 +155,44 @@ TEST(SdlCompositorOutput, AFrameLikeTheOneShownNeedNotBeDrawn) {
     frame(0, 1, true);
     EXPECT_TRUE(out.changed());
 }
+
+TEST(SdlCompositorOutput, CopiesThatCannotShowChangeNothing) {
+    Canvas canvas(8, 8);
+    ASSERT_TRUE(canvas.renderer) << SDL_GetError();
+    engine::SdlCompositor out(canvas.renderer);
+    engine::Image mover(2, 2, 0xFF0000FFu), cover(8, 8, 0xFF00FF00u), holed(8, 8, 0xFF00FF00u);
+    holed.pixels[63] = 0;  // one clear pixel: what lies beneath shows there
+    holed.touch();
+    struct Case {
+        const char* what;
+        double from, to;  // the mover's x on two frames
+        const engine::Image* over;
+        double overAlpha;
+        bool changed;
+    } cases[] = {
+        {"moved under an opaque picture over all of it", 1, 2, &cover, 1, false},
+        {"moved under that picture faded", 1, 2, &cover, 0.5, true},
+        {"moved under a picture with a clear pixel", 1, 2, &holed, 1, true},
+        {"moved off the target", 20, 30, nullptr, 1, false},
+        {"moved onto the target", 20, 6, nullptr, 1, true},
+    };
+    for (const auto& c : cases) {
+        auto frame = [&](double x) {
+            out.drawImage(mover, engine::Matrix::translate(x, 3), 1);
+            if (c.over) out.drawImage(*c.over, {}, c.overAlpha);
+        };
+        frame(c.from);
+        SDL_SetRenderDrawColor(canvas.renderer, 255, 0, 0, 255);  // stale pixels
+        SDL_RenderClear(canvas.renderer);
+        out.show();
+        frame(c.to);
+        EXPECT_EQ(out.changed(), c.changed) << c.what;
+        out.show();
+        int r, g, b;
+        canvas.rgb(0, 0, r, g, b);
+        EXPECT_NEAR(r, c.over && c.overAlpha < 1 ? 127 : c.over ? 0 : 255, 2) << c.what << ": nothing stale shows";
+        canvas.rgb(7, 7, r, g, b);
+        int corner = c.over != &cover ? 255 : c.overAlpha < 1 ? 127 : 0;  // white beneath the clear pixel
+        EXPECT_NEAR(r, corner, 2) << c.what << ": the corner";
+    }
+}
