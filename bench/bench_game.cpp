@@ -2,10 +2,13 @@
 // whole level played by its bot without a window, and the whole day from the menu to the
 // win screen, in game time per wall time.
 //
-// The busiest moment is found, not guessed: the bot plays the whole level once while each
-// tick is timed, and the wish whose ticks cost most on average is the one measured. Each
-// repetition then plays a fresh game to the start of that wish and times the next
-// kTicks ticks (the bot goes on playing, untimed) or the frames drawn after them.
+// The busiest moment is chosen by a count, not by a timing, so every run measures the same
+// one: the bot plays the whole level once (seeded, so the play is the same each time) and,
+// after each tick, counts the display objects that are shown (visible, as are all their
+// parents): what a frame walks and draws. The wish with the most of them on average over its
+// ticks is the busiest (the earlier wish on a tie). Each repetition then plays a fresh game to
+// the start of that wish and times the next kTicks ticks (the bot goes on playing, untimed)
+// or the frames drawn after them.
 // The autoplay figure is the driver's `autoplay` loop (a bot decision, a tick) run here,
 // where the ticks can be counted.
 #include <benchmark/benchmark.h>
@@ -16,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/headless_app.h"
 #include "engine/art/art_library.h"
@@ -168,9 +172,18 @@ int countObjects(const engine::DisplayObject& o) {
     return n;
 }
 
+// Display objects shown (visible, under visible parents): what a frame draws.
+int countShown(const engine::DisplayObject& o) {
+    if (!o.visible) return 0;
+    int n = 1;
+    if (auto* c = o.asContainer())
+        for (int i = 0; i < c->numChildren(); ++i) n += countShown(*c->childAt(i));
+    return n;
+}
+
 struct Busiest {
     std::string wish;
-    double meanTickMs = 0;
+    double meanShown = 0;  // display objects shown after a tick of that wish, on average
     long wishTicks = 0;  // how long the bot spent on that wish
     long levelTicks = 0;
     bool finished = false;
@@ -186,21 +199,26 @@ const Busiest& busiest(int levelNumber) {
         if (!loadArtOnce()) return out;
         Game g(levelNumber);
         if (!g.level()) return out;
-        std::map<std::string, std::pair<double, long>> cost;  // wish -> seconds, ticks
+        // Each wish in the order the bot met it, with its shown objects summed over its ticks.
+        std::vector<std::string> order;
+        std::map<std::string, std::pair<double, long>> load;  // wish -> objects, ticks
         for (; out.levelTicks < kLevelTicks && !g.finished(); ++out.levelTicks) {
             std::string w = g.wish();
-            auto& c = cost[w];
-            c.first += g.step();
-            ++c.second;
+            g.step();
+            auto [it, fresh] = load.try_emplace(w);
+            if (fresh) order.push_back(w);
+            it->second.first += countShown(g.stage());
+            ++it->second.second;
         }
         out.finished = g.finished();
         out.lastWish = g.wish();
-        for (auto& [w, c] : cost) {
+        for (const std::string& w : order) {
+            const auto& [objects, ticks] = load[w];
             // Too short a moment to time steadily, or the opening before the first wish,
             // which a fresh game cannot be played "to the start of".
-            if (c.second < kTicks / 4 || w.empty()) continue;
-            double ms = c.first / double(c.second) * 1e3;
-            if (ms > out.meanTickMs) out.wish = w, out.meanTickMs = ms, out.wishTicks = c.second;
+            if (ticks < kTicks / 4 || w.empty()) continue;
+            double mean = objects / double(ticks);
+            if (mean > out.meanShown) out.wish = w, out.meanShown = mean, out.wishTicks = ticks;
         }
         return out;
     }();
@@ -362,10 +380,10 @@ int main(int argc, char** argv) {
         const Busiest& b = busiest(level);
         if (b.wish.empty()) std::printf("level %d could not be started\n", level);
         else
-            std::printf("level %d played by the bot for %ld ticks (%s%s); busiest wish \"%s\" (%ld ticks), %.3f ms a "
-                        "tick; the figures below time the %d ticks from its start\n",
+            std::printf("level %d played by the bot for %ld ticks (%s%s); busiest wish \"%s\" (%ld ticks), %.1f display "
+                        "objects shown after a tick on average; the figures below time the %d ticks from its start\n",
                         level, b.levelTicks, b.finished ? "reached its level-up pop-up" : "did NOT reach its level-up pop-up, stuck at ",
-                        b.finished ? "" : ("\"" + b.lastWish + "\"").c_str(), b.wish.c_str(), b.wishTicks, b.meanTickMs, kTicks);
+                        b.finished ? "" : ("\"" + b.lastWish + "\"").c_str(), b.wish.c_str(), b.wishTicks, b.meanShown, kTicks);
     }
     Summary s;
     benchmark::RunSpecifiedBenchmarks(&s);
