@@ -1,13 +1,15 @@
 // The web build's figures against their goals: size of the program (.wasm + .js), of the
-// whole site, and time from navigation to the first drawn frame on localhost (median of 5
-// cold loads). Writes build/web-test/figures.json. A size over its goal fails (exit 1); the
-// time is flagged but does not fail, since it depends on how busy the machine is.
-// Usage: node figures.mjs SITE_DIR OUT_DIR
+// whole site, and time from navigation to the first drawn frame on localhost (median of RUNS
+// cold loads, 5 unless told). Writes OUT_DIR/figures.json. A size over its goal fails
+// (exit 1); the time is flagged but does not fail, since it depends on how busy the machine
+// is: bench/run is where it is judged.
+// Usage: node figures.mjs SITE_DIR OUT_DIR [RUNS]
 import { readdir, stat, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { launch, serve } from './serve.mjs';
+import { firstFrameTimes, median } from './first_frame.mjs';
 
-const [site, outDir] = process.argv.slice(2);
+const [site, outDir, runsArg] = process.argv.slice(2);
+const runs = Number(runsArg) || 5;
 const MB = 1024 * 1024;
 
 async function treeSize(dir) {
@@ -22,26 +24,13 @@ async function treeSize(dir) {
 const program = (await stat(join(site, 'game.wasm'))).size + (await stat(join(site, 'game.js'))).size;
 const whole = await treeSize(site);
 
-const server = await serve(site);
-const browser = await launch();
-const times = [];
-for (let i = 0; i < 5; i++) {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 600 }, hasTouch: true });
-  const page = await context.newPage();
-  await page.goto(server.base + '/');
-  await page.waitForFunction(() => window.mossbury && window.mossbury.firstFrameMs > 0, null, { timeout: 15000 });
-  times.push(await page.evaluate(() => window.mossbury.firstFrameMs));
-  await context.close();
-}
-await browser.close();
-server.close();
-times.sort((a, b) => a - b);
-const firstFrame = times[2];
+const times = await firstFrameTimes(site, runs);
+const firstFrame = median(times);
 
 const rows = [
   ['game.wasm + game.js', program / MB, 3, 'MB', true],
   ['build/web', whole / MB, 12, 'MB', true],
-  [`first drawn frame (median; fastest ${times[0].toFixed(0)} ms)`, firstFrame, 1000, 'ms', false],
+  [`first drawn frame (median of ${runs}; fastest ${times[0].toFixed(0)} ms)`, firstFrame, 250, 'ms', false],
 ];
 let missed = 0;
 for (const [what, value, goal, unit, enforced] of rows) {
