@@ -28,17 +28,33 @@ bool levelOwn(const std::string& name) {
     return std::all_of(name.begin() + 5, name.end() - 5, [](unsigned char c) { return std::isdigit(c); });
 }
 
-// The levels' files, being read and parsed on another thread.
-std::future<engine::ArtBatch> later;
+// Where files are fetched (the browser), only what the preloader draws comes before the first
+// frame; web/build lists the same files as the page's first ones.
+const char* const kPreloaderArtFiles[] = {"palette.json", "characters.json", "controls.json", "preloader.json"};
 
-// Loads what the preloader and the menu need; `rest` gets the levels' files.
-bool loadFirst(std::string& error, std::vector<std::string>& rest) {
+bool preloaderOwn(const std::string& name) {
+    return std::any_of(std::begin(kPreloaderArtFiles), std::end(kPreloaderArtFiles),
+                       [&](const char* f) { return name == f; });
+}
+
+// The levels' files, being read and parsed on another thread...
+std::future<engine::ArtBatch> later;
+// ...or the files after the first frame, waiting to be read here one at a time.
+std::vector<std::string> waiting;
+
+// Loads what the first frame needs: all but the levels' own files, which go to `rest`. With
+// `fetched`, only the preloader's files, and `rest` gets every other game file, there or
+// not yet (the browser fetches them after the first frame): a file is checked when it is
+// added, the shared ones before the levels' own, which use them.
+bool loadFirst(std::string& error, std::vector<std::string>& rest, bool fetched = false) {
+    auto comesLater = [fetched](const std::string& name) { return fetched ? !preloaderOwn(name) : levelOwn(name); };
     // An install ships the game's typeface; a build uses the system's copy of it.
     const std::string fonts = assetRoot() + "/fonts";
     std::error_code ec;
     if (std::filesystem::is_directory(fonts, ec)) engine::addFontFolder(fonts);
     const std::string dir = assetRoot() + "/art";
     for (const char* file : kGameArtFiles) {
+        if (fetched && comesLater(file)) continue;
         std::error_code ec;
         auto st = std::filesystem::status(dir + "/" + file, ec);
         if (!std::filesystem::exists(st)) {
@@ -52,8 +68,16 @@ bool loadFirst(std::string& error, std::vector<std::string>& rest) {
     }
     std::vector<std::string> first;
     try {
-        for (auto& f : engine::ArtLibrary::folderFiles(dir))
-            (levelOwn(std::filesystem::path(f).filename().string()) ? rest : first).push_back(f);
+        auto name = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
+        for (auto& f : engine::ArtLibrary::folderFiles(dir)) (comesLater(name(f)) ? rest : first).push_back(f);
+        if (fetched) {
+            for (const char* file : kGameArtFiles)
+                if (comesLater(file) && std::find(rest.begin(), rest.end(), dir + "/" + file) == rest.end())
+                    rest.push_back(dir + "/" + file);
+            std::sort(rest.begin(), rest.end(), [&](const std::string& a, const std::string& b) {
+                return std::make_pair(levelOwn(name(a)), a) < std::make_pair(levelOwn(name(b)), b);
+            });
+        }
         engine::art().add(engine::ArtLibrary::parseFiles(first));
     } catch (const engine::ArtError& e) {
         error = e.what();
@@ -91,7 +115,23 @@ bool loadGameArtFirst(std::string& error) {
 }
 
 bool finishGameArt(std::string& error) {
+    while (!waiting.empty())
+        if (!addNextGameArt(error)) return false;
     if (!later.valid()) return true;
     // Waits only if the reading is not done yet.
     return addBatch([] { return later.get(); }, error);
+}
+
+bool loadGameArtFirstOnly(std::string& error) {
+    waiting.clear();
+    return loadFirst(error, waiting, true);
+}
+
+std::string nextGameArt() { return waiting.empty() ? std::string() : waiting.front(); }
+
+bool addNextGameArt(std::string& error) {
+    if (waiting.empty()) return true;
+    std::vector<std::string> one{waiting.front()};
+    waiting.erase(waiting.begin());
+    return addBatch([&] { return engine::ArtLibrary::parseFiles(one); }, error);
 }

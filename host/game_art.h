@@ -11,3 +11,11 @@ bool loadGameArtFirst(std::string& error);
 // ...then those, once the first frame is up (waiting for the reading if need be). Does
 // nothing after loadGameArt or a finished load.
 bool finishGameArt(std::string& error);
+
+// Where the files are fetched and there are no threads (the browser): only the preloader's
+// art, the other files then waiting, there or still on their way, to be added one at a
+// time, between frames, by addNextGameArt (or all at once by finishGameArt).
+bool loadGameArtFirstOnly(std::string& error);
+// The path of the next file waiting; empty when none is.
+std::string nextGameArt();
+bool addNextGameArt(std::string& error);

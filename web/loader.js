@@ -1,7 +1,9 @@
-// Fetches what the program reads at start (art, links) and the fonts while the wasm
-// downloads, writes the files into the page's file system under /mossbury, then starts the
-// program. What is only needed later (sounds) follows in the background: until a file has
-// arrived it is listed in Module.mbPendingFiles (path -> promise of its bytes).
+// Fetches what the program reads before its first picture (the preloader's and the menu's
+// art, the links) and the fonts while the wasm downloads and compiles, writes the files into
+// the page's file system under /mossbury, then starts the program. What is only needed later
+// (the levels' own art, the sounds) follows the first picture: until a file has arrived it is
+// listed in Module.mbPendingFiles (path -> promise of its bytes), and Module.mbFetchNow(path)
+// brings one at once if the program cannot wait for it.
 // <script src="loader.js" data-program="game"> runs game.js with game-files.json.
 (function () {
   'use strict';
@@ -72,6 +74,14 @@
     return face.load().catch(function (e) { throw new Error(f[0] + ': cannot load the font: ' + e); });
   });
 
+  // The program, compiled while it downloads, from the start.
+  function compileBytes() {
+    return fetchBytes(program + '.wasm').then(function (b) { return WebAssembly.compile(b); });
+  }
+  var wasm = WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(get(program + '.wasm')).catch(compileBytes)  // served as another type
+    : compileBytes();
+
   var pending = new Map();
   var manifest = get(program + '-files.json').then(function (r) {
     if (!r.ok) throw new Error(program + '-files.json: HTTP ' + r.status);
@@ -82,9 +92,11 @@
       return fetchBytes(path).then(function (bytes) { keep(path, bytes); });
     }));
   });
-  // The later files, once the first ones are in: they would only slow the first picture.
+  // The later files, once the first picture is up: they would only slow it.
+  var frameUp;
+  var firstFrame = new Promise(function (ok) { frameUp = ok; });
   manifest.then(function (m) {
-    var go = startFiles.catch(function () {});
+    var go = firstFrame;
     (m.later || []).forEach(function (path) {
       var p = go.then(function () { return fetchBytes(path); }).then(function (bytes) {
         keep(path, bytes);
@@ -98,8 +110,33 @@
 
   var ready = Promise.all([startFiles].concat(fonts));
 
+  // A later file wanted now: fetched at once, the page waiting for it (rare: the later files
+  // come in the seconds the preloader shows).
+  function fetchNow(where) {
+    if (!pending.has(where)) return FS.analyzePath(where).exists;
+    var path = where.slice(ROOT.length);
+    var x = new XMLHttpRequest();
+    x.open('GET', path, false);
+    x.overrideMimeType('text/plain; charset=x-user-defined');
+    try { x.send(); } catch (e) { return false; }
+    if (x.status !== 200) return false;
+    var text = x.responseText, bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 0xff;
+    store(path, bytes);
+    pending.delete(where);
+    return true;
+  }
+
   window.Module = {
     mbPendingFiles: pending,
+    mbFetchNow: fetchNow,
+    onFirstFrame: function () { frameUp(); },
+    instantiateWasm: function (imports, done) {
+      wasm.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
+      }).catch(function (e) { fail(program + '.wasm: cannot start the program: ' + (e && e.message ? e.message : e)); });
+      return {};
+    },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
     preRun: [function () {

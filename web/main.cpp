@@ -62,6 +62,16 @@ EM_JS(int, mbw_voices, (), {
     return new URLSearchParams(location.search).get('voices') === '0' ? 0 : 1;
 });
 
+// Whether a file of the page's file system is still on its way (see loader.js).
+EM_JS(int, mbw_pending, (const char* path), {
+    return Module.mbPendingFiles.has(UTF8ToString(path)) ? 1 : 0;
+});
+
+// Fetches a file still on its way at once (a file needed now).
+EM_JS(int, mbw_fetch_now, (const char* path), {
+    return Module.mbFetchNow(UTF8ToString(path)) ? 1 : 0;
+});
+
 EM_JS(void, mbw_fail, (const char* message), {
     var text = UTF8ToString(message);
     var box = document.getElementById('message');
@@ -111,13 +121,53 @@ EMSCRIPTEN_KEEPALIVE int mossbury_locate(const char* path, double* out) {
 
 }
 
+namespace {
+
+void failArt(const std::string& error) {
+    std::fprintf(stderr, "mossbury: %s\n", error.c_str());
+    mbw_fail(error.c_str());
+    emscripten_cancel_main_loop();
+}
+
+// The levels' art, after the first frame: the next file once it has arrived, one a call.
+bool addLevelArt() {
+    std::string next = nextGameArt(), error;
+    if (next.empty()) return false;
+    if (mbw_pending(next.c_str())) return true;
+    if (!addNextGameArt(error)) {
+        failArt(error);
+        return false;
+    }
+    return !nextGameArt().empty();
+}
+
+// The game module needs all the art: what has not been added yet is added now, fetched
+// first if it is still on its way.
+GameModuleRegistry* webGameModule() {
+    std::string error;
+    for (std::string next; !(next = nextGameArt()).empty();) {
+        if (mbw_pending(next.c_str()) && !mbw_fetch_now(next.c_str())) {
+            failArt(next + ": cannot be fetched");
+            return nullptr;
+        }
+        if (!addNextGameArt(error)) {
+            failArt(error);
+            return nullptr;
+        }
+    }
+    return mossbury_module();
+}
+
+}  // namespace
+
 int main() {
     engine::registerLinkedModule("libMossbury.so",
-                                 {{"mossbury_module", reinterpret_cast<void*>(&mossbury_module)}});
+                                 {{"mossbury_module", reinterpret_cast<void*>(&webGameModule)}});
     mbw_install();
     mbw_install_locate();
+    // The preloader and the menu first; the levels' own art follows the first frame.
     std::string error;
-    if (!loadGameArt(error)) {
+    if (!loadGameArtFirstOnly(error)) {
         std::fprintf(stderr, "mossbury: %s\n", error.c_str());
         mbw_fail(error.c_str());
         return 2;
@@ -125,7 +175,9 @@ int main() {
     bool timed = mbw_timed() != 0;
     bool voices = mbw_voices() != 0;
     int level = mbw_level();
-    engine::runWebApp({}, [timed, voices, level](engine::Stage& stage) {
+    engine::WebAppOptions opts;
+    opts.between = addLevelArt;
+    engine::runWebApp(opts, [timed, voices, level](engine::Stage& stage) {
         auto h = std::make_unique<MainClass>();
         if (timed) h->configureModule("timed", "1");
         if (!voices) h->configureModule("voices", "0");

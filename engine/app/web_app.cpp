@@ -161,6 +161,7 @@ EM_JS(void, mbp_frame_end, (int presses), {
     if (!api.firstFrameMs) {
         api.firstFrameMs = performance.now();
         document.documentElement.classList.add('running');
+        if (Module.onFirstFrame) Module.onFirstFrame();
     }
 });
 
@@ -198,6 +199,10 @@ struct Loop {
     // Nothing changes the picture but a tick, an input or the canvas's size: frames without
     // any of them are not drawn again (the page keeps the last one).
     bool dirty = true;
+    bool drawn = false;  // the first frame is up
+    // Frames drawn in a row since `between` last ran.
+    static constexpr int kDrawnInRowMax = 4;
+    int drawnInRow = 0;
 
     void setActive(bool on) {
         if (on == active) return;
@@ -258,9 +263,17 @@ struct Loop {
         updateCursor();
         int size[2] = {1, 1};
         if (mbp_fit(size) || due > 0) dirty = true;
-        if (!dirty) return;
-        dirty = false;
-        draw(size, due > 0);
+        const bool drew = dirty;
+        if (dirty) {
+            dirty = false;
+            draw(size, due > 0);
+            drawn = true;
+        }
+        // Between frames, that is in one that drew nothing, or after a drawn one if every
+        // frame draws (a slow device).
+        if (!drawn || !opts.between || (drew && ++drawnInRow < kDrawnInRowMax)) return;
+        drawnInRow = 0;
+        if (!opts.between()) opts.between = nullptr;
     }
 };
 

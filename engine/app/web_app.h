@@ -14,6 +14,9 @@ struct WebAppOptions {
     int tickRate = 24;
     std::string canvasId = "stage";  // the page's <canvas>
     bool ticking = true;             // false: the stage is drawn as set up, never ticked
+    // Work left for after the first frame, done a piece at a time in browser frames that
+    // draw nothing; returns whether any is left.
+    std::function<bool()> between;
 };
 
 // Starts the loop and returns: the browser drives it from then on. `setup` builds the

@@ -101,17 +101,18 @@ if (desktopDemo) {
   await context.close();
 }
 
-// --- a broken art file is named on the page and in the console
-{
+// --- a broken art file is named on the page and in the console, whether it is read before
+// the first frame (the preloader's) or after it (a level's)
+for (const file of ['preloader.json', 'level3.json']) {
   const context = watched(await browser.newContext({ viewport: { width: 1000, height: 600 } }));
   const page = await context.newPage();
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  await page.route('**/art/screens.json', (r) => r.fulfill({ status: 200, body: '{ "symbols": [' }));
+  await page.route('**/art/' + file, (r) => r.fulfill({ status: 200, body: '{ "symbols": [' }));
   await page.goto(base + '/');
-  await until(page, () => document.documentElement.classList.contains('failed'), null, 'a broken art file stops the start');
+  await until(page, () => document.documentElement.classList.contains('failed'), null, `a broken ${file} stops the game`);
   const shown = await page.locator('#message').textContent();
-  check(shown.includes('screens.json') && errors.some((e) => e.includes('screens.json')),
+  check(shown.includes(file) && errors.some((e) => e.includes(file)),
     `the page and the console name the broken file (${JSON.stringify(shown)})`);
   await context.close();
 }

@@ -1,6 +1,9 @@
 // The host: preloader, the exit question before loading, and loading the game module.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/app/headless_app.h"
@@ -193,5 +196,31 @@ TEST(GameArt, TheLevelsOwnArtWaitsTillTheFirstFrameIsUp) {
     for (const char* scene : {"Step1_Mossbury", "Step2_Mossbury", "Step3_Mossbury", "Step4_Mossbury"})
         EXPECT_TRUE(engine::art().has(scene)) << scene;
     EXPECT_TRUE(finishGameArt(error)) << "finishing twice does nothing";
+    engine::art().clear();
+}
+
+TEST(GameArt, FetchedArtIsThePreloadersFirstThenTheRestOneFileAtATime) {
+    engine::art().clear();
+    std::string error;
+    ASSERT_TRUE(loadGameArtFirstOnly(error)) << error;
+    EXPECT_TRUE(engine::art().has("MainClass"));
+    EXPECT_FALSE(engine::art().has("Welcome_Mossbury")) << "the menu's art follows the first frame";
+    // Each file on its own joins the library, the shared ones before the levels' that use them.
+    const std::pair<const char*, const char*> order[] = {
+        {"level_common.json", nullptr}, {"screens.json", "Welcome_Mossbury"},
+        {"level1.json", "Step1_Mossbury"}, {"level2.json", "Step2_Mossbury"},
+    };
+    for (auto [file, symbol] : order) {
+        EXPECT_EQ(std::filesystem::path(nextGameArt()).filename(), file);
+        ASSERT_TRUE(addNextGameArt(error)) << error;
+        if (symbol) {
+            EXPECT_TRUE(engine::art().has(symbol)) << file;
+        }
+    }
+    // What is left comes at once when needed.
+    ASSERT_TRUE(finishGameArt(error)) << error;
+    EXPECT_TRUE(engine::art().has("Step3_Mossbury") && engine::art().has("Step4_Mossbury"));
+    EXPECT_EQ(nextGameArt(), "");
+    EXPECT_TRUE(addNextGameArt(error)) << "nothing left to add";
     engine::art().clear();
 }
