@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <optional>
 #include <vector>
 
 #include "engine/art/art_library.h"
@@ -39,8 +40,10 @@ bool preloaderOwn(const std::string& name) {
 
 // The levels' files, being read and parsed on another thread...
 std::future<engine::ArtBatch> later;
-// ...or the files after the first frame, waiting to be read here one at a time.
+// ...or the files after the first frame, waiting to be read here one at a time, the first
+// of them perhaps parsed already.
 std::vector<std::string> waiting;
+std::optional<engine::ArtBatch> parsed;
 
 // Loads what the first frame needs: all but the levels' own files, which go to `rest`. With
 // `fetched`, only the preloader's files, and `rest` gets every other game file, there or
@@ -116,7 +119,7 @@ bool loadGameArtFirst(std::string& error) {
 
 bool finishGameArt(std::string& error) {
     while (!waiting.empty())
-        if (!addNextGameArt(error)) return false;
+        if (!gameArtStep(error)) return false;
     if (!later.valid()) return true;
     // Waits only if the reading is not done yet.
     return addBatch([] { return later.get(); }, error);
@@ -124,14 +127,25 @@ bool finishGameArt(std::string& error) {
 
 bool loadGameArtFirstOnly(std::string& error) {
     waiting.clear();
+    parsed.reset();
     return loadFirst(error, waiting, true);
 }
 
 std::string nextGameArt() { return waiting.empty() ? std::string() : waiting.front(); }
 
-bool addNextGameArt(std::string& error) {
+bool gameArtStep(std::string& error) {
     if (waiting.empty()) return true;
-    std::vector<std::string> one{waiting.front()};
+    if (!parsed) {
+        try {
+            parsed = engine::ArtLibrary::parseFiles({waiting.front()});
+        } catch (const engine::ArtError& e) {
+            error = e.what();
+            return false;
+        }
+        return true;
+    }
     waiting.erase(waiting.begin());
-    return addBatch([&] { return engine::ArtLibrary::parseFiles(one); }, error);
+    auto batch = std::move(*parsed);
+    parsed.reset();
+    return addBatch([&] { return std::move(batch); }, error);
 }

@@ -14,8 +14,9 @@ bool finishGameArt(std::string& error);
 
 // Where the files are fetched and there are no threads (the browser): only the preloader's
 // art, the other files then waiting, there or still on their way, to be added one at a
-// time, between frames, by addNextGameArt (or all at once by finishGameArt).
+// time, between frames, by gameArtStep (or all at once by finishGameArt).
 bool loadGameArtFirstOnly(std::string& error);
 // The path of the next file waiting; empty when none is.
 std::string nextGameArt();
-bool addNextGameArt(std::string& error);
+// The next half of the work: reads and parses the next file, or adds the one parsed.
+bool gameArtStep(std::string& error);

@@ -129,12 +129,13 @@ void failArt(const std::string& error) {
     emscripten_cancel_main_loop();
 }
 
-// The levels' art, after the first frame: the next file once it has arrived, one a call.
+// The rest of the art, after the first frame: the next file once it has arrived, half of
+// it (reading or adding) a call.
 bool addLevelArt() {
     std::string next = nextGameArt(), error;
     if (next.empty()) return false;
     if (mbw_pending(next.c_str())) return true;
-    if (!addNextGameArt(error)) {
+    if (!gameArtStep(error)) {
         failArt(error);
         return false;
     }
@@ -150,7 +151,7 @@ GameModuleRegistry* webGameModule() {
             failArt(next + ": cannot be fetched");
             return nullptr;
         }
-        if (!addNextGameArt(error)) {
+        if (!gameArtStep(error)) {
             failArt(error);
             return nullptr;
         }

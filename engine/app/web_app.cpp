@@ -200,9 +200,10 @@ struct Loop {
     // any of them are not drawn again (the page keeps the last one).
     bool dirty = true;
     bool drawn = false;  // the first frame is up
-    // Frames drawn in a row since `between` last ran.
+    // Frames drawn since `between` last ran, in a row, and whether the last frame drew.
     static constexpr int kDrawnInRowMax = 4;
     int drawnInRow = 0;
+    bool afterDrawn = false;
 
     void setActive(bool on) {
         if (on == active) return;
@@ -269,9 +270,17 @@ struct Loop {
             draw(size, due > 0);
             drawn = true;
         }
-        // Between frames, that is in one that drew nothing, or after a drawn one if every
-        // frame draws (a slow device).
-        if (!drawn || !opts.between || (drew && ++drawnInRow < kDrawnInRowMax)) return;
+        // Between frames: in the one after a drawn frame, which the page shows by then, the
+        // next tick most of a tick away; if every frame draws (a slow device), after the
+        // drawing of every few.
+        if (!drawn || !opts.between) return;
+        if (drew) {
+            afterDrawn = true;
+            if (++drawnInRow < kDrawnInRowMax) return;
+        } else if (!afterDrawn) {
+            return;
+        }
+        afterDrawn = false;
         drawnInRow = 0;
         if (!opts.between()) opts.between = nullptr;
     }

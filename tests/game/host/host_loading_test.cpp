@@ -205,22 +205,24 @@ TEST(GameArt, FetchedArtIsThePreloadersFirstThenTheRestOneFileAtATime) {
     ASSERT_TRUE(loadGameArtFirstOnly(error)) << error;
     EXPECT_TRUE(engine::art().has("MainClass"));
     EXPECT_FALSE(engine::art().has("Welcome_Mossbury")) << "the menu's art follows the first frame";
-    // Each file on its own joins the library, the shared ones before the levels' that use them.
+    // Each file on its own is read in one step and joins the library in the next, the shared
+    // ones before the levels' that use them.
     const std::pair<const char*, const char*> order[] = {
-        {"level_common.json", nullptr}, {"screens.json", "Welcome_Mossbury"},
+        {"level_common.json", "ScorePanel"}, {"screens.json", "Welcome_Mossbury"},
         {"level1.json", "Step1_Mossbury"}, {"level2.json", "Step2_Mossbury"},
     };
     for (auto [file, symbol] : order) {
         EXPECT_EQ(std::filesystem::path(nextGameArt()).filename(), file);
-        ASSERT_TRUE(addNextGameArt(error)) << error;
-        if (symbol) {
-            EXPECT_TRUE(engine::art().has(symbol)) << file;
-        }
+        ASSERT_TRUE(gameArtStep(error)) << error;
+        EXPECT_EQ(std::filesystem::path(nextGameArt()).filename(), file) << "read, not added yet";
+        EXPECT_FALSE(engine::art().has(symbol)) << file;
+        ASSERT_TRUE(gameArtStep(error)) << error;
+        EXPECT_TRUE(engine::art().has(symbol)) << file;
     }
     // What is left comes at once when needed.
     ASSERT_TRUE(finishGameArt(error)) << error;
     EXPECT_TRUE(engine::art().has("Step3_Mossbury") && engine::art().has("Step4_Mossbury"));
     EXPECT_EQ(nextGameArt(), "");
-    EXPECT_TRUE(addNextGameArt(error)) << "nothing left to add";
+    EXPECT_TRUE(gameArtStep(error)) << "nothing left to add";
     engine::art().clear();
 }
