@@ -7,7 +7,8 @@
 // <script src="loader.js" data-program="game"> runs game.js with game-files.json.
 (function () {
   'use strict';
-  var program = document.currentScript.dataset.program || 'game';
+  var tag = document.currentScript;
+  var program = tag.dataset.program || 'game';
   var api = window.mossbury || (window.mossbury = {});
   var ROOT = '/mossbury/';
 
@@ -83,7 +84,10 @@
     : compileBytes();
 
   var pending = new Map();
-  var manifest = get(program + '-files.json').then(function (r) {
+  // The list of files: written into the page by web/build, so the first ones are asked for
+  // at once, or else fetched.
+  var listed = tag.dataset.files;
+  var manifest = listed ? Promise.resolve(JSON.parse(listed)) : get(program + '-files.json').then(function (r) {
     if (!r.ok) throw new Error(program + '-files.json: HTTP ' + r.status);
     return r.json();
   });
