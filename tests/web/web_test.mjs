@@ -117,6 +117,29 @@ for (const file of ['preloader.json', 'level3.json']) {
   await context.close();
 }
 
+// --- art still on its way when the start is tapped is fetched then: the menu comes all the same
+{
+  const context = watched(await browser.newContext({ viewport: { width: 1000, height: 600 }, hasTouch: true }));
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  let asked = 0;
+  await page.route('**/art/screens.json', async (r) => {
+    if (asked++ === 0) await new Promise((ok) => setTimeout(ok, 20000));
+    r.continue().catch(() => {});  // the page may be gone by then
+  });
+  await page.goto(base + '/');
+  await firstFrame(page);
+  await until(page, () => window.mossbury.startArmed(), null, 'the start button is armed');
+  check(await page.evaluate(() => Module.mbPendingFiles.has('/mossbury/art/screens.json')),
+    'the menu\'s art is still on its way');
+  await tapNamed(page, 'start2');
+  await until(page, () => { const s = window.mossbury.state(); return s && s.screen === 'welcome'; }, null,
+    'a tap on start shows the menu, its art fetched then');
+  check(errors.length === 0, 'late art: no console error' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await context.close();
+}
+
 // --- the back key on the preloader asks whether to leave; only yes ends the game
 {
   const { page, errors, context } = await openPage('/');
