@@ -1,10 +1,11 @@
-// Fetches what the program reads before its first picture (the preloader's and the menu's
-// art, the links) and the fonts while the wasm downloads and compiles, writes the files into
-// the page's file system under /mossbury, then starts the program. What is only needed later
-// (the levels' own art, the sounds) follows the first picture: until a file has arrived it is
+// Fetches what the program reads before its first picture (the preloader's art, the links)
+// and the fonts while the wasm downloads and compiles, writes the files into the page's file
+// system under /mossbury, then starts the program. What is only needed later (the menu's and
+// the levels' art, the sounds) follows the first picture: until a file has arrived it is
 // listed in Module.mbPendingFiles (path -> promise of its bytes), and Module.mbFetchNow(path)
 // brings one at once if the program cannot wait for it.
-// <script src="loader.js" data-program="game"> runs game.js with game-files.json.
+// <script src="loader.js" data-program="game"> runs game.js with game-files.json (or the list
+// in data-files).
 (function () {
   'use strict';
   var tag = document.currentScript;

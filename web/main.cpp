@@ -131,7 +131,7 @@ void failArt(const std::string& error) {
 
 // The rest of the art, after the first frame: the next file once it has arrived, half of
 // it (reading or adding) a call.
-bool addLevelArt() {
+bool addLaterArt() {
     std::string next = nextGameArt(), error;
     if (next.empty()) return false;
     if (mbw_pending(next.c_str())) return true;
@@ -166,7 +166,7 @@ int main() {
                                  {{"mossbury_module", reinterpret_cast<void*>(&webGameModule)}});
     mbw_install();
     mbw_install_locate();
-    // The preloader and the menu first; the levels' own art follows the first frame.
+    // The preloader's art first; the rest follows the first frame.
     std::string error;
     if (!loadGameArtFirstOnly(error)) {
         std::fprintf(stderr, "mossbury: %s\n", error.c_str());
@@ -177,7 +177,7 @@ int main() {
     bool voices = mbw_voices() != 0;
     int level = mbw_level();
     engine::WebAppOptions opts;
-    opts.between = addLevelArt;
+    opts.between = addLaterArt;
     engine::runWebApp(opts, [timed, voices, level](engine::Stage& stage) {
         auto h = std::make_unique<MainClass>();
         if (timed) h->configureModule("timed", "1");
