@@ -66,7 +66,7 @@ void Voices_Mossbury::speak(SoundController_Mossbury* sc) {
     pendingText_.reset();
     if (effectsSilent(sc) || !shown(text.get(), *l)) return;
     stop();
-    channel_ = engine::soundOutput().play(assetOf(*l), 1, sc->soundVolume());
+    channel_ = engine::soundOutput().playReserved(assetOf(*l), 1, sc->soundVolume());
     if (!channel_) return;
     current_ = l;
     text_ = text;

@@ -29,6 +29,7 @@ public:
 
     void advance(double ms) { elapsedMs_ += ms; }
     const std::string& asset() const { return asset_; }
+    bool reserved = false;  // on the channel kept aside
 
 private:
     static double clampVolume(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
@@ -63,11 +64,28 @@ void RecordingSoundOutput::sweep() {
 
 std::shared_ptr<SoundChannel> RecordingSoundOutput::play(const std::string& asset, int plays,
                                                          double volume) {
+    return start(asset, plays, volume, false);
+}
+
+std::shared_ptr<SoundChannel> RecordingSoundOutput::playReserved(const std::string& asset, int plays,
+                                                                 double volume) {
+    return start(asset, plays, volume, true);
+}
+
+std::shared_ptr<RecordingSoundOutput::Channel> RecordingSoundOutput::start(const std::string& asset, int plays,
+                                                                           double volume, bool reserved) {
     const Asset* a = find(asset);
     if (!a) return nullptr;
     sweep();
-    if (static_cast<int>(channels_.size()) >= limit_) return nullptr;
+    auto kept = std::find_if(channels_.begin(), channels_.end(), [](const auto& c) { return c->reserved; });
+    if (reserved && kept != channels_.end()) {
+        (*kept)->stop();
+        channels_.erase(kept);
+    } else if (!reserved && static_cast<int>(channels_.size()) - (kept != channels_.end()) >= limit_) {
+        return nullptr;
+    }
     auto ch = std::make_shared<Channel>(asset, plays, volume, a->lengthMs);
+    ch->reserved = reserved;
     channels_.push_back(ch);
     starts_.push_back({asset, plays, ch->volume()});
     return ch;

@@ -21,13 +21,14 @@ public:
 
     std::string load(const std::string& asset, const std::string& path) override;
     std::shared_ptr<SoundChannel> play(const std::string& asset, int plays, double volume) override;
+    std::shared_ptr<SoundChannel> playReserved(const std::string& asset, int plays, double volume) override;
     void stopAll() override;
     void pauseAll(bool paused) override { paused_ = paused; }
     bool paused() const { return paused_; }
 
     void setLength(const std::string& asset, double ms);
     void advanceMs(double ms);
-    void setChannelLimit(int n) { limit_ = n; }  // further starts get no channel
+    void setChannelLimit(int n) { limit_ = n; }  // further starts get no channel (the reserved one aside)
 
     const std::vector<Start>& starts() const { return starts_; }
     // Channels still sounding, with their asset and loudness.
@@ -46,6 +47,7 @@ private:
     Asset* find(const std::string& name);
     const Asset* find(const std::string& name) const;
     void sweep();  // forgets channels that no longer sound
+    std::shared_ptr<Channel> start(const std::string& asset, int plays, double volume, bool reserved);
     std::vector<Asset> assets_;
     std::vector<Start> starts_;
     // Owned here: a playback goes on after the game drops its handle, as on a device.

@@ -34,16 +34,17 @@ struct ChannelState {
     std::atomic<uint64_t> generation{0};  // bumped when a playback starts or finishes
     std::atomic<double> gain{1};
 };
-std::array<ChannelState, SdlSoundOutput::kChannels> channelStates;
+constexpr int kAllChannels = SdlSoundOutput::kReserved + 1;
+std::array<ChannelState, kAllChannels> channelStates;
 std::atomic<bool> floatSamples{false};
 
 void channelFinished(int ch) {
-    if (ch >= 0 && ch < SdlSoundOutput::kChannels) channelStates[ch].generation.fetch_add(1);
+    if (ch >= 0 && ch < kAllChannels) channelStates[ch].generation.fetch_add(1);
 }
 
 // SDL_mixer's channel volume stops at 128 (= 1); louder assets are scaled here.
 void gainEffect(int ch, void* stream, int len, void*) {
-    if (ch < 0 || ch >= SdlSoundOutput::kChannels) return;
+    if (ch < 0 || ch >= kAllChannels) return;
     double g = channelStates[ch].gain.load(std::memory_order_relaxed);
     if (g == 1) return;
     if (floatSamples.load(std::memory_order_relaxed))
@@ -143,7 +144,7 @@ SdlSoundOutput::SdlSoundOutput() : impl_(std::make_unique<Impl>()) {
     Mix_QuerySpec(&freq, &format, &channels);
     floatSamples = SDL_AUDIO_ISFLOAT(format);
     impl_->bytesPerMs = std::max(1.0, freq * channels * (SDL_AUDIO_BITSIZE(format) / 8) / 1000.0);
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(kAllChannels);
     Mix_ChannelFinished(channelFinished);
 }
 
@@ -171,12 +172,25 @@ std::string SdlSoundOutput::load(const std::string& asset, const std::string& pa
 std::shared_ptr<SoundChannel> SdlSoundOutput::play(const std::string& asset, int plays,
                                                    double volume) {
     if (!impl_->open) return nullptr;
-    auto it = impl_->chunks.find(asset);
-    if (it == impl_->chunks.end()) return nullptr;
     // Pick the channel ourselves so the gain is in place before the first sample mixes.
     int ch = 0;
     while (ch < kChannels && Mix_Playing(ch)) ++ch;
     if (ch == kChannels) return nullptr;
+    return playOn(ch, asset, plays, volume);
+}
+
+std::shared_ptr<SoundChannel> SdlSoundOutput::playReserved(const std::string& asset, int plays,
+                                                           double volume) {
+    if (!impl_->open) return nullptr;
+    if (!impl_->chunks.count(asset)) return nullptr;
+    Mix_HaltChannel(kReserved);
+    return playOn(kReserved, asset, plays, volume);
+}
+
+std::shared_ptr<SoundChannel> SdlSoundOutput::playOn(int ch, const std::string& asset, int plays,
+                                                     double volume) {
+    auto it = impl_->chunks.find(asset);
+    if (it == impl_->chunks.end()) return nullptr;
     double v = sanitizeVolume(volume);
     channelStates[ch].gain.store(v);
     Mix_Volume(ch, MIX_MAX_VOLUME);

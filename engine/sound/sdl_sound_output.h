@@ -1,6 +1,6 @@
 #pragma once
-// SDL_mixer behind the SoundOutput interface: 44.1 kHz stereo, 64 channels, assets decoded
-// once. Without an audio device it runs silent (headless machines need SDL_AUDIODRIVER=dummy
+// SDL_mixer behind the SoundOutput interface: 44.1 kHz stereo, 64 channels for play() and a
+// 65th for playReserved() alone, assets decoded once. Without an audio device it runs silent (headless machines need SDL_AUDIODRIVER=dummy
 // for a device that plays nothing).
 #include <cstddef>
 #include <cstdint>
@@ -20,13 +20,16 @@ public:
 
     std::string load(const std::string& asset, const std::string& path) override;
     std::shared_ptr<SoundChannel> play(const std::string& asset, int plays, double volume) override;
+    std::shared_ptr<SoundChannel> playReserved(const std::string& asset, int plays, double volume) override;
     void stopAll() override;
     void pauseAll(bool paused) override;
     bool silent() const override;
 
     static constexpr int kChannels = 64;
+    static constexpr int kReserved = kChannels;  // the channel index kept aside
 
 private:
+    std::shared_ptr<SoundChannel> playOn(int ch, const std::string& asset, int plays, double volume);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -25,6 +25,9 @@ public:
     virtual std::string load(const std::string& asset, const std::string& path) = 0;
     // plays = how many times it is played in a row (a loop: a large number).
     virtual std::shared_ptr<SoundChannel> play(const std::string& asset, int plays, double volume) = 0;
+    // The same on the one channel kept aside: play() never takes it, so it is free however
+    // busy the others are and what sounds there cuts nothing; a start there ends its last one.
+    virtual std::shared_ptr<SoundChannel> playReserved(const std::string& asset, int plays, double volume) = 0;
     virtual void stopAll() = 0;
     virtual void pauseAll(bool paused) = 0;  // the app in the background
     virtual bool silent() const { return false; }  // no device: nothing is heard

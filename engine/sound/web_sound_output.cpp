@@ -60,6 +60,13 @@ EM_JS(int, mba_init, (), {
         return (t % ch.duration) * 1000;
     };
     A.live = function(ch) { return !ch.stopped && !ch.ended; };
+    A.stop = function(ch) {
+        ch.stoppedAt = A.position(ch);
+        ch.stopped = true;
+        if (ch.src) { try { ch.src.stop(); } catch (e) {} }
+        ch.gain.disconnect();
+        if (ch.orphan) A.channels.delete(ch.id);
+    };
     return 1;
 });
 
@@ -97,19 +104,24 @@ EM_JS(int, mba_pending, (const char* path), {
     return p && p.has(UTF8ToString(path)) ? 1 : 0;
 });
 
-EM_JS(int, mba_play, (const char* asset, int plays, double volume, int limit), {
+// reserved: on the channel kept aside, which the limit leaves out and a start there frees.
+EM_JS(int, mba_play, (const char* asset, int plays, double volume, int limit, int reserved), {
     var A = Module.mbAudio;
     if (!A.open()) return 0;
     var name = UTF8ToString(asset);
     if (!A.buffers.has(name)) return 0;
     var busy = 0;
-    A.channels.forEach(function(ch) { if (A.live(ch)) busy++; });
+    A.channels.forEach(function(ch) {
+        if (!A.live(ch) || ch.reserved !== !!reserved) return;
+        if (reserved) A.stop(ch); else busy++;
+    });
     if (busy >= limit) return 0;
     var gain = A.ctx.createGain();
     gain.gain.value = volume;
     gain.connect(A.ctx.destination);
     var ch = { id: A.nextId++, asset: name, plays: Math.max(1, plays), gain: gain, src: null,
-               begin: 0, duration: 0, stopped: false, ended: false, stoppedAt: 0, orphan: false };
+               begin: 0, duration: 0, stopped: false, ended: false, stoppedAt: 0, orphan: false,
+               reserved: !!reserved };
     A.channels.set(ch.id, ch);
     A.start(ch);
     return ch.id;
@@ -132,22 +144,11 @@ EM_JS(int, mba_sounding, (int id), {
 EM_JS(void, mba_stop, (int id), {
     var A = Module.mbAudio;
     var ch = A.channels.get(id);
-    if (!ch || !A.live(ch)) return;
-    ch.stoppedAt = A.position(ch);
-    ch.stopped = true;
-    if (ch.src) { try { ch.src.stop(); } catch (e) {} }
-    ch.gain.disconnect();
-    if (ch.orphan) A.channels.delete(id);
+    if (ch && A.live(ch)) A.stop(ch);
 });
 EM_JS(void, mba_stop_all, (), {
     var A = Module.mbAudio;
-    A.channels.forEach(function(ch, id) {
-        if (!A.live(ch)) return;
-        ch.stoppedAt = A.position(ch);
-        ch.stopped = true;
-        if (ch.src) { try { ch.src.stop(); } catch (e) {} }
-        ch.gain.disconnect();
-    });
+    A.channels.forEach(function(ch) { if (A.live(ch)) A.stop(ch); });
 });
 // The handle is gone; a playback still sounding carries on and is dropped when it ends.
 EM_JS(void, mba_forget, (int id), {
@@ -213,9 +214,18 @@ std::string WebSoundOutput::load(const std::string& asset, const std::string& pa
 }
 
 std::shared_ptr<SoundChannel> WebSoundOutput::play(const std::string& asset, int plays, double volume) {
+    return start(asset, plays, volume, false);
+}
+
+std::shared_ptr<SoundChannel> WebSoundOutput::playReserved(const std::string& asset, int plays, double volume) {
+    return start(asset, plays, volume, true);
+}
+
+std::shared_ptr<SoundChannel> WebSoundOutput::start(const std::string& asset, int plays, double volume,
+                                                    bool reserved) {
     if (!available_) return nullptr;
     double v = sanitizeVolume(volume);
-    int id = mba_play(asset.c_str(), plays, v, kChannels);
+    int id = mba_play(asset.c_str(), plays, v, kChannels, reserved ? 1 : 0);
     if (id <= 0) return nullptr;
     return std::make_shared<WebChannel>(id, v);
 }

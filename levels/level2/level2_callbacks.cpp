@@ -132,14 +132,14 @@ const std::vector<Level2Script>& level2Scripts() {
             {"wren", "appear", "", 4, ends(&L::giveBhashan)},
             {"wren.mc", "", "", 1, holds()},
             {"wren.mc", "", "", 4, effect("shout")},
-            {"wren.mc", "", "", 46, ends(&L::arrangeItems)},
+            {"wren.mc", "", "", 60, ends(&L::arrangeItems)},
             {"wren.mc.txt", "", "", 10, [](L& l, C&) { l.setBabyTense(); }},
             {"wren.mc.txt", "", "", 90, holds()},
             {"teddy", "arrangeAnim", "", 13, ends(&L::tillyDone)},
             {"cycle", "arrangeAnim", "", 8, ends(&L::boyDone)},
             {"horse", "arrangeAnim", "", 11, ends(&L::girlDone)},
             {"wren", "good", "", 6, effect("good")},
-            {"wren", "good", "", 21, [](L& l, C& c) {
+            {"wren", "good", "", 43, [](L& l, C& c) {
                  c.stop();
                  l.clip("wren").gotoAndStop("goBack");
              }},

@@ -112,6 +112,21 @@ TEST_F(Loaded, ChannelLimitRefusesStartsUntilOneIsFree) {
     EXPECT_NE(out.play("music", 1, 1), nullptr);
 }
 
+// The reserved channel is free however busy the others are, takes none of theirs, and a
+// start there ends the one before.
+TEST_F(Loaded, TheReservedChannelStandsApartFromTheLimit) {
+    out.setChannelLimit(1);
+    auto kept = out.playReserved("cry", 1, 1);
+    auto click = out.play("click", 1, 1);
+    ASSERT_TRUE(kept && click) << "the reserved channel took the only shared one";
+    EXPECT_EQ(out.play("music", 1, 1), nullptr);
+    auto next = out.playReserved("music", 1, 1);
+    ASSERT_TRUE(next) << "the reserved channel was refused while the shared ones were busy";
+    EXPECT_FALSE(kept->sounding()) << "two sounds on the reserved channel";
+    EXPECT_TRUE(click->sounding());
+    EXPECT_EQ(out.sounding().size(), 2u);
+}
+
 TEST_F(Loaded, UnknownAssetGetsNoChannel) {
     EXPECT_EQ(out.play("nothing", 1, 1), nullptr);
     EXPECT_FALSE(out.loaded("nothing"));

@@ -115,14 +115,19 @@ protected:
     }
 };
 
-class LevelVoices : public VoicesInPlay, public ::testing::WithParamInterface<int> {};
+struct LevelCase {
+    int level;
+    const char* whole;  // a line no press of the child's cuts short
+};
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "level " << c.level << ", " << c.whole; }
+class LevelVoices : public VoicesInPlay, public ::testing::WithParamInterface<LevelCase> {};
 
 // In each level: a voice starts on its line's frame, the music steps back under it, and it
 // stops when its words are taken away or the game pauses; none speaks at the level's end.
 TEST_P(LevelVoices, AVoiceStartsWithItsWordsAndStopsWhenTheyGo) {
-    startLevel(GetParam());
-    const std::string art = "level" + std::to_string(GetParam()) + ".json";
-    ASSERT_TRUE(playToAVoice()) << "no line was spoken in level " << GetParam();
+    startLevel(GetParam().level);
+    const std::string art = "level" + std::to_string(GetParam().level) + ".json";
+    ASSERT_TRUE(playToAVoice()) << "no line was spoken in level " << GetParam().level;
     SC* sc = Mossbury::soundController;
     const double fullMusic = sc->musicVolume() * sc->music(sc->currentMusicIndex)->customVolumeMax;
     const VoiceLine* l = speaking();
@@ -156,8 +161,31 @@ TEST_P(LevelVoices, AVoiceStartsWithItsWordsAndStopsWhenTheyGo) {
     EXPECT_EQ(voices().speaking(), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelVoices, ::testing::Values(1, 2, 3, 4),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+// Left to play, a line is heard to its end, its words fully up all the while (the
+// animation around them does not fade them or take them away first).
+TEST_P(LevelVoices, ALineIsHeardWholeWithItsWordsUp) {
+    startLevel(GetParam().level);
+    ASSERT_TRUE(playUntil([&] { return (speaking() && speaking()->name == GetParam().whole) || Mossbury::isLevelUp; }, 40000) &&
+                speaking())
+        << GetParam().whole << " was not spoken";
+    const VoiceLine* l = speaking();
+    engine::WeakRef<engine::Clip> text(voices().text());
+    const double lengthMs = engine::oggLengthMs(MOSSBURY_SOURCE_DIR "/assets/voices/" + l->name + ".ogg");
+    const double tickMs = 1000.0 / app.stage().tickRate();
+    double heardMs = 0;
+    for (; voices().speaking() == l->id && heardMs < 10000; heardMs += tickMs) {
+        double alpha = 1;
+        for (const engine::DisplayObject* o = text.get(); o; o = o->parent()) alpha *= o->alpha;
+        ASSERT_GT(alpha, 0.99) << l->name << ": its words faded " << heardMs << " ms into the voice";
+        tick();
+    }
+    EXPECT_GT(heardMs + tickMs, lengthMs) << l->name << " was cut after " << heardMs << " of " << lengthMs << " ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelVoices,
+                         ::testing::Values(LevelCase{1, "momSweetheart"}, LevelCase{2, "wrenThankYou"},
+                                           LevelCase{3, "wrenKnowledge"}, LevelCase{4, "wrenGoodMorning"}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // Wren's greeting is longer than its words take to write: the words wait on their last
 // frame but one until she has said them, then the animation ends (and closes its bubble).
@@ -213,6 +241,21 @@ TEST_F(VoicesInPlay, EffectsOffFocusLossAndNoVoicesSilenceTheVoice) {
     tick(2);
     EXPECT_EQ(voices().speaking(), -1) << "spoke with voices off";
     Voices_Mossbury::enabled = true;
+}
+
+// A voice has a channel of its own: it speaks while every other channel is busy, and
+// leaves the last free one to an effect.
+TEST_F(VoicesInPlay, AVoiceNeedsNoFreeChannelAndTakesNone) {
+    app.sound().setChannelLimit(0);
+    openTutorial();
+    tick(2);
+    const VoiceLine* about = speaking();
+    ASSERT_NE(about, nullptr) << "no voice while every channel was busy";
+    EXPECT_TRUE(heard(*about));
+    app.sound().setChannelLimit(int(app.sound().sounding().size()));  // one free, if the voice took none
+    Mossbury::soundController->playSound(SC::SOUND_CLICK);
+    EXPECT_TRUE(sounding(SC::SOUND_CLICK)) << "the voice took the effect's channel";
+    EXPECT_EQ(voices().speaking(), about->id) << "the effect cut the voice";
 }
 
 }  // namespace

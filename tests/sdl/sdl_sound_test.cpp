@@ -113,13 +113,21 @@ TEST_F(MixerOutput, OldHandleDoesNotControlALaterPlaybackOnItsChannel) {
     EXPECT_TRUE(third->sounding()) << "a stopped handle is retired too";
 }
 
+// ... and the reserved one beside them: free while they are all busy, one sound at a time.
 TEST_F(MixerOutput, SixtyFourChannelsThenNoneUntilStopAll) {
+    auto kept = out->playReserved("square", 9999, 0.01);
+    ASSERT_TRUE(kept);
     std::vector<std::shared_ptr<engine::SoundChannel>> chans;
     for (int i = 0; i < SdlSoundOutput::kChannels; ++i) {
         chans.push_back(out->play("square", 9999, 0.01));
         ASSERT_TRUE(chans.back()) << "channel " << i;
     }
     EXPECT_EQ(out->play("blip", 1, 1), nullptr);
+    EXPECT_TRUE(kept->sounding());
+    auto next = out->playReserved("square", 9999, 0.01);
+    ASSERT_TRUE(next) << "the reserved channel was taken";
+    EXPECT_FALSE(kept->sounding()) << "its last sound goes on";
+    chans.push_back(next);
     out->stopAll();
     for (auto& c : chans) EXPECT_FALSE(c->sounding());
     EXPECT_NE(out->play("blip", 1, 1), nullptr);
