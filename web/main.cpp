@@ -30,6 +30,8 @@ EM_JS(void, mbw_install, (), {
         return p ? UTF8ToString(p) : null;
     };
     api.startArmed = function() { return Module['_mossbury_start_armed']() !== 0; };
+    // QA: one decision of the level's bot, as the driver's autoplay; false once no level plays.
+    api.botStep = function() { return Module['_mossbury_bot_step']() !== 0; };
 });
 
 // QA: where a press on a named instance lands, found as the driver finds its targets.
@@ -101,6 +103,12 @@ EMSCRIPTEN_KEEPALIVE const char* mossbury_picked(double x, double y) {
     for (auto* p = o; p && p != stage; p = p->parent())
         path = p->name + (path.empty() ? "" : "." + path);
     return path.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int mossbury_bot_step() {
+    MainClass* h = host.get();
+    GameProbe* probe = h ? h->probe() : nullptr;
+    return probe && probe->autoplayStep() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int mossbury_start_armed() {

@@ -239,7 +239,7 @@ for (const file of ['preloader.json', 'level3.json']) {
 
 const away = foreign.flat();
 check(away.length === 0, 'no request leaves the page\'s own origin' + (away.length ? ': ' + away.join(' ') : ''));
-// --- Level 2's page speaks, and ?voices=0 keeps it silent
+// --- Level 2's page and Wren in the level speak, and ?voices=0 keeps them silent
 for (const voices of [true, false]) {
   const { page, errors, context } = await openPage(voices ? '/?level=2' : '/?level=2&voices=0');
   await until(page, () => window.mossbury.startArmed(), null, 'the start button is armed');
@@ -255,6 +255,19 @@ for (const voices of [true, false]) {
   };
   if (voices) {
     await until(page, heard, null, "Level 2's page says what the level is about");
+    // In the level, the bot plays until a line is spoken on the voices' own channel, then
+    // lets it run out.
+    await tapNamed(page, 'btnStart');
+    await until(page, () => window.mossbury.state().screen === 'level', null, 'Start reaches Level 2');
+    await page.evaluate(() => { window.bot = setInterval(() => window.mossbury.botStep(), 1000 / 24); });
+    await until(page, () => {
+      const A = Module.mbAudio;
+      return window.mossbury.state().sounding.some((x) => x.id >= 200 && x.id !== 261) &&
+        [...A.channels.values()].some((c) => A.live(c) && c.src && c.reserved && c.asset.startsWith('voice/wren'));
+    }, null, 'Wren speaks in Level 2, on the voices\' channel', 40000);
+    await page.evaluate(() => clearInterval(window.bot));
+    await until(page, () => window.mossbury.state().sounding.every((x) => x.id < 200), null,
+      'no voice sounds once her line has run out', 10000);
   } else {
     await page.waitForTimeout(1500);
     check(!(await page.evaluate(heard)) &&
