@@ -29,21 +29,25 @@ std::string wordsOf(const engine::ChildDef& c) {
     return oneLine(words);
 }
 
-// A line is words (two or more, not only letters) that come or go within an animation of
-// several frames.
-bool writesALine(const engine::ClipDef& def, const engine::ChildDef& c) {
+// A line is words (two or more, not only letters).
+bool writesALine(const engine::ChildDef& c) {
     static const std::regex words("[A-Za-z']{2,}.* |.* [A-Za-z']{2,}");
-    return def.totalFrames > 1 && (c.from > 1 || c.to < def.totalFrames) &&
-           std::regex_search(wordsOf(c), words);
+    return std::regex_search(wordsOf(c), words);
 }
 
-// What the art shows for a line: the words on its last frame that came with it.
+// A one-frame symbol placed on a page (a badge, a caption card) writes the page's words.
+bool still(const engine::ChildDef& c) { return c.kind == engine::ChildDef::Kind::Symbol && c.symbol->totalFrames == 1; }
+
+// What the art shows for a line: the words on its last frame that came with it, a still
+// symbol's among them.
 std::string shownWords(const engine::ClipDef& def, const VoiceLine& l) {
     int last = lastFrameOf(def, l);
     std::string words;
-    for (const auto& c : def.children)
-        if (c.from >= l.frame && c.from <= last && c.to >= last && std::regex_search(wordsOf(c), std::regex("[A-Za-z]")))
-            words += " " + wordsOf(c);
+    for (const auto& c : def.children) {
+        if (c.from < l.frame || c.from > last || c.to < last) continue;
+        if (still(c)) words += " " + shownWords(*c.symbol, VoiceLine{});
+        else if (std::regex_search(wordsOf(c), std::regex("[A-Za-z]"))) words += " " + wordsOf(c);
+    }
     return oneLine(words);
 }
 
@@ -63,7 +67,7 @@ TEST_F(VoiceTable, EveryLineTheArtShowsIsSpokenAndEveryVoiceIsALineOfTheArt) {
         EXPECT_GT(engine::oggLengthMs(ogg), 300) << ogg;
         auto def = engine::art().symbol(l.symbol);
         ASSERT_TRUE(def) << "no text animation " << l.symbol;
-        EXPECT_EQ(shownWords(*def, l), l.words) << "the art writes other words than are spoken";
+        EXPECT_EQ(shownWords(*def, l), oneLine(l.words)) << "the art writes other words than are spoken";
         if (l.until) {
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const VoiceLine& n) {
                 return n.symbol == l.symbol && n.frame == l.until;
@@ -73,11 +77,17 @@ TEST_F(VoiceTable, EveryLineTheArtShowsIsSpokenAndEveryVoiceIsALineOfTheArt) {
     for (const auto& name : engine::art().symbolNames()) {
         auto def = engine::art().symbol(name);
         for (const auto& c : def->children) {
-            if (!writesALine(*def, c)) continue;
-            // Written while a line runs, or the whole line at once (a clip's resting frame).
+            if (!writesALine(c)) continue;
+            // Written while a line runs, the whole line at once (a clip's resting frame), or
+            // a still symbol's words on the page that places it.
             bool spoken = std::any_of(lines.begin(), lines.end(), [&](const VoiceLine& l) {
-                return l.symbol == name &&
-                       ((c.from >= l.frame && c.from <= lastFrameOf(*def, l)) || wordsOf(c) == l.words);
+                if (l.symbol != name) {
+                    auto page = engine::art().symbol(l.symbol);
+                    return def->totalFrames == 1 && oneLine(l.words).find(wordsOf(c)) != std::string::npos &&
+                           std::any_of(page->children.begin(), page->children.end(),
+                                       [&](const engine::ChildDef& p) { return p.symbol == def; });
+                }
+                return (c.from >= l.frame && c.from <= lastFrameOf(*def, l)) || wordsOf(c) == oneLine(l.words);
             });
             EXPECT_TRUE(spoken) << name << " writes \"" << wordsOf(c) << "\" (frame " << c.from << ") unspoken";
         }

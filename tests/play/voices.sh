@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The spoken lines through the driver: each level's tutorial page and its first line show
 # their voice (ids from 200) in `sounding`, none sounds once the level is played to its end,
-# and --no-voices keeps every voice silent.
+# and --no-voices keeps every voice silent; the menu's pages with words speak until they go.
 set -u
 play=$1
 fail() { echo "FAIL: $*"; exit 1; }
@@ -36,5 +36,23 @@ for row in "1 200" "2 210" "3 230" "4 250"; do
   [ -z "$(voices "${s[2]}")" ] || fail "level $level: still speaking at the end: ${s[2]}"
   out=$(run "$level" - --no-voices) || fail "level $level --no-voices: driver exit $?: $out"
   [ -z "$(voices "$out")" ] || fail "level $level: spoke with --no-voices: $(voices "$out")"
+done
+# what opens the page, its line, what closes it
+for row in "click BtnInstruction|266|click BtnBack" "click BtnCredit|267|click BtnBack" "back|268|click btnNo"; do
+  IFS='|' read -r open id close <<<"$row"
+  out=$("$play" --seed 1 <<END
+load
+tick 3
+$open
+tick 20
+state
+$close
+tick 5
+state
+END
+  ) || fail "$open: driver exit $?: $out"
+  mapfile -t s < <(grep '^{' <<<"$out")
+  [ "$(voices "${s[0]}")" = "$id " ] || fail "$open: the page says: $(voices "${s[0]}")"
+  [ -z "$(voices "${s[1]}")" ] || fail "$open: still speaking after $close: ${s[1]}"
 done
 echo "voices: ok"
