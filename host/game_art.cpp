@@ -1,6 +1,7 @@
 #include "host/game_art.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -38,59 +39,62 @@ bool preloaderOwn(const std::string& name) {
                        [&](const char* f) { return name == f; });
 }
 
-// The levels' files, being read and parsed on another thread...
-std::future<engine::ArtBatch> later;
-// ...or the files after the first frame, waiting to be read here one at a time, the first
-// of them perhaps parsed already.
-std::vector<std::string> waiting;
-std::optional<engine::ArtBatch> parsed;
+// The game's art files, checked and split: what the first frame needs, and what can follow
+// it (the levels' own files; with `fetched`, every file but the preloader's, there or not
+// yet, as the browser fetches them after the first frame, the shared ones before the
+// levels' own, which use them). A file that comes later is checked when it is added.
+struct Listing {
+    std::string error;
+    std::vector<std::string> first, rest;
+};
 
-// Loads what the first frame needs: all but the levels' own files, which go to `rest`. With
-// `fetched`, only the preloader's files, and `rest` gets every other game file, there or
-// not yet (the browser fetches them after the first frame): a file is checked when it is
-// added, the shared ones before the levels' own, which use them.
-bool loadFirst(std::string& error, std::vector<std::string>& rest, bool fetched = false) {
+Listing listArt(const std::string& dir, bool fetched = false) {
     auto comesLater = [fetched](const std::string& name) { return fetched ? !preloaderOwn(name) : levelOwn(name); };
-    // An install ships the game's typeface; a build uses the system's copy of it.
-    const std::string fonts = assetRoot() + "/fonts";
-    std::error_code ec;
-    if (std::filesystem::is_directory(fonts, ec)) engine::addFontFolder(fonts);
-    const std::string dir = assetRoot() + "/art";
+    Listing out;
     for (const char* file : kGameArtFiles) {
         if (fetched && comesLater(file)) continue;
         std::error_code ec;
         auto st = std::filesystem::status(dir + "/" + file, ec);
         if (!std::filesystem::exists(st)) {
-            error = dir + "/" + file + ": art file not found";
-            return false;
+            out.error = dir + "/" + file + ": art file not found";
+            return out;
         }
         if (!std::filesystem::is_regular_file(st)) {
-            error = dir + "/" + file + ": is not a regular file";
-            return false;
+            out.error = dir + "/" + file + ": is not a regular file";
+            return out;
         }
     }
-    std::vector<std::string> first;
     try {
         auto name = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
-        for (auto& f : engine::ArtLibrary::folderFiles(dir)) (comesLater(name(f)) ? rest : first).push_back(f);
+        for (auto& f : engine::ArtLibrary::folderFiles(dir)) (comesLater(name(f)) ? out.rest : out.first).push_back(f);
         if (fetched) {
             for (const char* file : kGameArtFiles)
-                if (comesLater(file) && std::find(rest.begin(), rest.end(), dir + "/" + file) == rest.end())
-                    rest.push_back(dir + "/" + file);
-            std::sort(rest.begin(), rest.end(), [&](const std::string& a, const std::string& b) {
+                if (comesLater(file) && std::find(out.rest.begin(), out.rest.end(), dir + "/" + file) == out.rest.end())
+                    out.rest.push_back(dir + "/" + file);
+            std::sort(out.rest.begin(), out.rest.end(), [&](const std::string& a, const std::string& b) {
                 return std::make_pair(levelOwn(name(a)), a) < std::make_pair(levelOwn(name(b)), b);
             });
         }
-        engine::art().add(engine::ArtLibrary::parseFiles(first));
     } catch (const engine::ArtError& e) {
-        error = e.what();
-        return false;
+        out.error = e.what();
     }
-    if (!engine::art().has("MainClass")) {
-        error = dir + ": no art file holds the preloader symbol \"MainClass\"";
-        return false;
+    return out;
+}
+
+// Loads what the first frame needs.
+std::string loadFirst(const std::string& dir, const std::vector<std::string>& files) {
+    // An install ships the game's typeface; a build uses the system's copy of it.
+    const std::string fonts = assetRoot() + "/fonts";
+    std::error_code ec;
+    if (std::filesystem::is_directory(fonts, ec)) engine::addFontFolder(fonts);
+    engine::prepareFonts();
+    try {
+        engine::art().add(engine::ArtLibrary::parseFiles(files));
+    } catch (const engine::ArtError& e) {
+        return e.what();
     }
-    return true;
+    if (!engine::art().has("MainClass")) return dir + ": no art file holds the preloader symbol \"MainClass\"";
+    return "";
 }
 
 bool addBatch(const std::function<engine::ArtBatch()>& parsed, std::string& error) {
@@ -103,34 +107,98 @@ bool addBatch(const std::function<engine::ArtBatch()>& parsed, std::string& erro
     return true;
 }
 
+// The window's loading: the first files, loaded on another thread while the window opens,
+// and the levels' files, each read and parsed meanwhile on a thread of its own and added
+// between frames once the first is up, in name order.
+struct Loading {
+    std::future<std::string> first;
+    std::vector<std::future<engine::ArtBatch>> levels;
+    size_t added = 0;
+    std::string failed;  // kept, so every later step reports it
+} loading;
+
+// Adds the levels' files read so far, or all of them with `wait`; a slice adds one at most.
+bool addLevels(bool wait, std::string& error) {
+    if (!awaitFirstArt(error)) return false;
+    Loading& l = loading;
+    for (; l.added < l.levels.size(); ++l.added) {
+        auto& next = l.levels[l.added];
+        if (!wait && next.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
+        if (!addBatch([&] { return next.get(); }, error)) {
+            l.failed = error;
+            return false;
+        }
+        if (!wait) {
+            ++l.added;
+            break;
+        }
+    }
+    return true;
+}
+
+// The browser's files after the first frame, waiting to be read here one at a time, the
+// first of them perhaps parsed already.
+std::vector<std::string> waiting;
+std::optional<engine::ArtBatch> parsed;
+
 }  // namespace
 
 bool loadGameArt(std::string& error) {
-    std::vector<std::string> rest;
-    return loadFirst(error, rest) && addBatch([&] { return engine::ArtLibrary::parseFiles(rest); }, error);
+    const std::string dir = assetRoot() + "/art";
+    Listing files = listArt(dir);
+    if (files.error.empty()) files.error = loadFirst(dir, files.first);
+    error = files.error;
+    return error.empty() && addBatch([&] { return engine::ArtLibrary::parseFiles(files.rest); }, error);
+}
+
+void startGameArt() {
+    loading = Loading{};
+    const std::string dir = assetRoot() + "/art";
+    Listing files = listArt(dir);
+    if (!files.error.empty()) {
+        loading.failed = files.error;
+        return;
+    }
+    for (auto& file : files.rest)
+        loading.levels.push_back(std::async(std::launch::async, [file] { return engine::ArtLibrary::parseFiles({file}); }));
+    loading.first = std::async(std::launch::async, [dir, names = files.first] { return loadFirst(dir, names); });
+}
+
+bool awaitFirstArt(std::string& error) {
+    if (loading.first.valid()) loading.failed = loading.first.get();
+    error = loading.failed;
+    return error.empty();
 }
 
 bool loadGameArtFirst(std::string& error) {
-    std::vector<std::string> rest;
-    if (!loadFirst(error, rest)) return false;
-    later = std::async(std::launch::async, [rest] { return engine::ArtLibrary::parseFiles(rest); });
-    return true;
+    startGameArt();
+    return awaitFirstArt(error);
 }
+
+bool stepGameArt(bool& done, std::string& error) {
+    bool ok = addLevels(false, error);
+    done = !ok || loading.added == loading.levels.size();
+    return ok;
+}
+
+bool finishReadArt(std::string& error) { return addLevels(true, error); }
 
 bool finishGameArt(std::string& error) {
     while (!waiting.empty())
         if (!gameArtStep(error)) return false;
-    if (!later.valid()) return true;
-    // Waits only if the reading is not done yet.
-    return addBatch([] { return later.get(); }, error);
+    return finishReadArt(error);
 }
 
 bool loadGameArtFirstOnly(std::string& error) {
     waiting.clear();
     parsed.reset();
-    return loadFirst(error, waiting, true);
+    const std::string dir = assetRoot() + "/art";
+    Listing files = listArt(dir, true);
+    if (files.error.empty()) files.error = loadFirst(dir, files.first);
+    error = files.error;
+    waiting = files.rest;
+    return error.empty();
 }
-
 std::string nextGameArt() { return waiting.empty() ? std::string() : waiting.front(); }
 
 bool gameArtStep(std::string& error) {

@@ -5,12 +5,21 @@
 // `error` naming the file and what is wrong.
 bool loadGameArt(std::string& error);
 
-// The same in two steps, so the first frame need not wait for the levels' art. First all
-// but the levels' own files (levelN.json), while those are read on another thread...
+// The same in steps, so the window opens while the art is read and the first frame need not
+// wait for the levels' art. startGameArt begins loading all but the levels' own files
+// (levelN.json) on another thread, and reading those on others; nobody may use the library
+// until awaitFirstArt.
+void startGameArt();
+bool awaitFirstArt(std::string& error);
+// Then, once the first frame is up, a slice between frames: adds one of the levels' files if
+// it has been read, in name order (so a level's file may refer to the shared art only).
+// `done` once all are in.
+bool stepGameArt(bool& done, std::string& error);
+// What is still being read, added at once, waiting for the reading if need be. A failure,
+// once met, is what every later step reports.
+bool finishReadArt(std::string& error);
+// startGameArt and awaitFirstArt at once.
 bool loadGameArtFirst(std::string& error);
-// ...then those, once the first frame is up (waiting for the reading if need be). Does
-// nothing after loadGameArt or a finished load.
-bool finishGameArt(std::string& error);
 
 // Where the files are fetched and there are no threads (the browser): only the preloader's
 // art, the other files then waiting, there or still on their way, to be added one at a
@@ -20,3 +29,6 @@ bool loadGameArtFirstOnly(std::string& error);
 std::string nextGameArt();
 // The next half of the work: reads and parses the next file, or adds the one parsed.
 bool gameArtStep(std::string& error);
+
+// Everything not yet added, either way; nothing after loadGameArt or a finished load.
+bool finishGameArt(std::string& error);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/app/runtime.h"
 #include "engine/app/sdl_app.h"
 #include "host/MainClass.h"
 #include "host/game_art.h"
@@ -44,13 +45,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // The levels' art is read while the window opens and joins the library after the first
-    // frame; whatever breaks in it is reported as if it had been read first.
+    // The art is read on other threads while the window opens: the preloader's and the
+    // menu's before the first frame, the levels' own after it. Whatever breaks in it is
+    // reported as if it had been read first.
+    startGameArt();
     std::string error;
-    if (!loadGameArtFirst(error)) {
-        std::fprintf(stderr, "mossbury: %s\n", error.c_str());
-        return 2;
-    }
     engine::SdlAppOptions opts;
     opts.afterFirstFrame = [] {
         std::string e;
@@ -58,14 +57,18 @@ int main(int argc, char** argv) {
     };
     opts.maxFrames = frames;
     opts.fullScreen = fullScreen;
-    int code = engine::runSdlApp(opts, [timed, voices, startAtOnce](engine::Stage& stage) {
+    int code = engine::runSdlApp(opts, [&](engine::Stage& stage) {
+        // The game binds its code to the levels' art as it starts.
+        if (!awaitFirstArt(error) || (startAtOnce && !finishGameArt(error))) return engine::services().exitApp();
         auto made = std::make_unique<MainClass>();
         if (timed) made->configureModule("timed", "1");
         if (!voices) made->configureModule("voices", "0");
         MainClass* host = stage.add(std::move(made));
         if (startAtOnce) host->loadGameModule();
     });
-    if (code == 0 && !finishGameArt(error)) {  // the window closed before the first frame's end
+    // Also when the window could not open, or closed before the first frame's end.
+    if (error.empty() && awaitFirstArt(error) && code == 0) finishGameArt(error);
+    if (!error.empty()) {
         std::fprintf(stderr, "mossbury: %s\n", error.c_str());
         return 2;
     }

@@ -308,6 +308,8 @@ struct Loop {
             }
             if (opts.maxFrames > 0 && frames >= opts.maxFrames) break;
         }
+        // The process ends next, and closes the device sooner than SDL would.
+        sound.leaveDeviceOpen();
         setSoundOutput(nullptr);
         setServices(nullptr);
         reportFrames();

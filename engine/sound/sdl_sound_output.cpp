@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/sound/vorbis_check.h"
@@ -37,6 +38,7 @@ struct ChannelState {
 constexpr int kAllChannels = SdlSoundOutput::kReserved + 1;
 std::array<ChannelState, kAllChannels> channelStates;
 std::atomic<bool> floatSamples{false};
+std::atomic<int> outputChannels{2};
 
 void channelFinished(int ch) {
     if (ch >= 0 && ch < kAllChannels) channelStates[ch].generation.fetch_add(1);
@@ -51,6 +53,34 @@ void gainEffect(int ch, void* stream, int len, void*) {
         scaleSamples(static_cast<float*>(stream), size_t(len) / sizeof(float), g);
     else
         scaleSamples(static_cast<int16_t*>(stream), size_t(len) / sizeof(int16_t), g);
+}
+
+// The end of the output: the mix ramps down to silence over one buffer, so what sounds then
+// stops without a click, and stays silent.
+enum Fade : int { kNoFade, kFading, kFaded };
+std::atomic<int> fade{kNoFade};
+
+template <class Sample>
+void rampDown(Sample* s, size_t frames, int channels) {
+    for (size_t f = 0; f < frames; ++f) {
+        double g = 1 - double(f + 1) / double(frames);
+        for (int c = 0; c < channels; ++c, ++s) *s = static_cast<Sample>(*s * g);
+    }
+}
+
+void fadeEffect(int, void* stream, int len, void*) {
+    int state = fade.load();
+    if (state == kNoFade) return;
+    if (state == kFaded) {
+        std::memset(stream, 0, size_t(len));  // silence in both sample formats
+        return;
+    }
+    int channels = std::max(1, outputChannels.load());
+    if (floatSamples.load())
+        rampDown(static_cast<float*>(stream), size_t(len) / sizeof(float) / channels, channels);
+    else
+        rampDown(static_cast<int16_t*>(stream), size_t(len) / sizeof(int16_t) / channels, channels);
+    fade.store(kFaded);
 }
 
 double sanitizeVolume(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
@@ -118,6 +148,7 @@ struct SdlSoundOutput::Impl {
     double bytesPerMs = 176.4;  // 44.1 kHz stereo 16-bit, corrected to what the device opened with
     std::unordered_map<std::string, Mix_Chunk*> chunks;
     std::shared_ptr<PlayClock> clock = std::make_shared<PlayClock>();
+    bool leaveDevice = false;
 };
 
 SdlSoundOutput::SdlSoundOutput() : impl_(std::make_unique<Impl>()) {
@@ -143,6 +174,7 @@ SdlSoundOutput::SdlSoundOutput() : impl_(std::make_unique<Impl>()) {
     Uint16 format = AUDIO_S16SYS;
     Mix_QuerySpec(&freq, &format, &channels);
     floatSamples = SDL_AUDIO_ISFLOAT(format);
+    outputChannels = channels;
     impl_->bytesPerMs = std::max(1.0, freq * channels * (SDL_AUDIO_BITSIZE(format) / 8) / 1000.0);
     Mix_AllocateChannels(kAllChannels);
     Mix_ChannelFinished(channelFinished);
@@ -150,13 +182,31 @@ SdlSoundOutput::SdlSoundOutput() : impl_(std::make_unique<Impl>()) {
 
 SdlSoundOutput::~SdlSoundOutput() {
     if (!impl_->open) return;
-    Mix_HaltChannel(-1);
-    Mix_ChannelFinished(nullptr);
+    silenceAll();
     for (auto& [name, chunk] : impl_->chunks) Mix_FreeChunk(chunk);
+    if (impl_->leaveDevice) return;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+void SdlSoundOutput::silenceAll() {
+    bool sounding = false;
+    for (int ch = 0; ch < kChannels && !sounding; ++ch) sounding = Mix_Playing(ch) && !Mix_Paused(ch);
+    if (sounding && !impl_->clock->paused) {
+        fade = kFading;
+        Mix_RegisterEffect(MIX_CHANNEL_POST, fadeEffect, nullptr, nullptr);
+        // One buffer's worth; a device that has stopped asking for sound is not waited on.
+        for (uint64_t until = SDL_GetTicks64() + 200; fade.load() != kFaded && SDL_GetTicks64() < until;)
+            SDL_Delay(1);
+    }
+    Mix_HaltChannel(-1);
+    Mix_ChannelFinished(nullptr);
+    Mix_UnregisterEffect(MIX_CHANNEL_POST, fadeEffect);
+    fade = kNoFade;
+}
+
+void SdlSoundOutput::leaveDeviceOpen() { impl_->leaveDevice = true; }
 
 bool SdlSoundOutput::silent() const { return !impl_->open; }
 

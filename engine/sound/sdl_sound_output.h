@@ -25,6 +25,15 @@ public:
     void pauseAll(bool paused) override;
     bool silent() const override;
 
+    // Ends at once what sounds, ramped down to silence over one buffer of the device so it
+    // does not click; the playbacks are over as if stopped.
+    void silenceAll();
+    // For the end of the process: when destroyed, the output silences and frees its sounds
+    // but leaves the device open for the process's end to close. Closing it waits for the
+    // device's thread to play two more buffers (about 50 ms) of nothing. A later output in
+    // the same process opens on the same device.
+    void leaveDeviceOpen();
+
     static constexpr int kChannels = 64;
     static constexpr int kReserved = kChannels;  // the channel index kept aside
 
