@@ -8,6 +8,7 @@
 #include "engine/display/stage.h"
 #include "engine/display/text.h"
 #include "engine/platform/module_loader.h"
+#include "host/game_art.h"
 #include "host/install_layout.h"
 
 using engine::EventType;
@@ -95,6 +96,9 @@ void MainClass::armStart(engine::Clip& display) {
 void MainClass::loadGameModule() {
     // One load at a time, and one game root for the run.
     if (loading_ || loadedObject) return;
+    // The game binds its code to the levels' art as it starts: what is still being read is
+    // waited for. Broken, it ends the app, which names it.
+    if (std::string error; !finishGameArt(error)) return engine::services().exitApp();
     loading_ = true;
     loader = std::make_unique<ClassLoader>();
     loader->addEventListener(ClassLoader::CLASS_LOADED, [this] { classLoadedHandler(); });

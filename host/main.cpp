@@ -46,20 +46,19 @@ int main(int argc, char** argv) {
         }
     }
     // The art is read on other threads while the window opens: the preloader's and the
-    // menu's before the first frame, the levels' own after it. Whatever breaks in it is
-    // reported as if it had been read first.
+    // menu's before the first frame, the levels' own between the frames after it. Whatever
+    // breaks in it ends the app as if it had been read first.
     startGameArt();
     std::string error;
     engine::SdlAppOptions opts;
-    opts.afterFirstFrame = [] {
+    opts.betweenFrames = [](bool& done) {
         std::string e;
-        return finishGameArt(e) ? std::string() : e;
+        return stepGameArt(done, e) ? std::string() : e;
     };
     opts.maxFrames = frames;
     opts.fullScreen = fullScreen;
     int code = engine::runSdlApp(opts, [&](engine::Stage& stage) {
-        // The game binds its code to the levels' art as it starts.
-        if (!awaitFirstArt(error) || (startAtOnce && !finishGameArt(error))) return engine::services().exitApp();
+        if (!awaitFirstArt(error)) return engine::services().exitApp();
         auto made = std::make_unique<MainClass>();
         if (timed) made->configureModule("timed", "1");
         if (!voices) made->configureModule("voices", "0");

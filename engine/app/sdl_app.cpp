@@ -32,6 +32,9 @@ struct SdlWindow {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // The sound device, left open, keeps the event queue alive: what this window left in
+        // it must not reach a later one.
+        if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 };
 
@@ -275,6 +278,7 @@ struct Loop {
         // A frame is painted only after something that can change it: a tick, an input or a
         // window event.
         uint64_t lastPaint = 0;
+        bool laterWorkDone = false;
         while (!quit && !services.exited()) {
             waitForWork(last, lastPaint, inputSincePaint || exposed);
             SDL_Event e;
@@ -298,8 +302,8 @@ struct Loop {
             if (!draw(exposed, due > 0)) code = 1;
             exposed = inputSincePaint = false;
             lastPaint = now;
-            if (frames == 1 && opts.afterFirstFrame) {
-                std::string err = opts.afterFirstFrame();
+            if (!laterWorkDone && opts.betweenFrames) {
+                std::string err = opts.betweenFrames(laterWorkDone);
                 if (!err.empty()) {
                     std::fprintf(stderr, "mossbury: %s\n", err.c_str());
                     code = 2;

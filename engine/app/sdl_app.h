@@ -17,9 +17,10 @@ struct SdlAppOptions {
     bool fullScreen = false;           // open full screen (F11 still switches)
     int maxFrames = 0;                 // stop after this many presented frames (tests); 0 = run
     std::string screenshotPath;        // with maxFrames: write the last frame as PNG
-    // Work that can wait until the first frame is up, run then; an error text it returns
-    // ends the app with that message and exit code 2.
-    std::function<std::string()> afterFirstFrame;
+    // Work that can wait until the first frame is up, done in slices: called after each
+    // painted frame until it sets `done`. An error text it returns ends the app with that
+    // message and exit code 2.
+    std::function<std::string(bool& done)> betweenFrames;
 };
 
 // Runs until the app exits or the window closes; `setup` builds the stage's content once the

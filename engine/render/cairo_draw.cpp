@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/fonts.h"
+
 namespace engine::cairo {
 
 cairo_surface_t* wrap(Image& img) {
@@ -129,7 +131,7 @@ void fillAndStroke(cairo_t* cr, const DrawItem& it, double alpha) {
 }
 
 void selectFont(cairo_t* cr, const TextStyle& st) {
-    cairo_select_font_face(cr, st.font.empty() ? "Comic Neue" : st.font.c_str(),
+    cairo_select_font_face(cr, st.font.empty() ? kDefaultFont : st.font.c_str(),
                            CAIRO_FONT_SLANT_NORMAL,
                            st.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, st.size > 0 ? st.size : 1);

@@ -8,4 +8,11 @@ namespace engine {
 // added (the system fonts are used then).
 bool addFontFolder(const std::string& dir);
 
+// The typeface of a text that names none.
+constexpr const char* kDefaultFont = "Comic Neue";
+
+// Finds and opens that typeface (regular and bold) ahead of the first text, so the system's
+// font lists are read then rather than while a frame is drawn. Safe on another thread.
+void prepareFonts();
+
 }  // namespace engine

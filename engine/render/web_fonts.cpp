@@ -4,5 +4,6 @@ namespace engine {
 
 // The page loads its fonts itself (index.html).
 bool addFontFolder(const std::string&) { return false; }
+void prepareFonts() {}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
@@ -212,4 +213,60 @@ TEST_F(MixerOutput, VolumeAboveOneAmplifiesAndClipsInTheMix) {
         EXPECT_GE(peak, c.minPeak) << "volume " << c.volume;
         EXPECT_LE(peak, c.maxPeak) << "volume " << c.volume;
     }
+}
+
+TEST_F(MixerOutput, SilencingRampsDownToNothingRatherThanCutting) {
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    if (format != AUDIO_S16SYS) GTEST_SKIP() << "device mixes in another sample format";
+    auto ch = out->play("square", 9999, 1);
+    ASSERT_TRUE(ch);
+    sleepMs(60);
+    {
+        std::lock_guard<std::mutex> lock(mixMutex);
+        mixed.clear();
+    }
+    Mix_SetPostMix(capture, nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard<std::mutex> lock(mixMutex);
+        return mixed.size() > 4096;
+    }));
+    out->silenceAll();
+    EXPECT_FALSE(ch->sounding());
+    sleepMs(60);  // buffers of silence after it
+    Mix_SetPostMix(nullptr, nullptr);
+    std::lock_guard<std::mutex> lock(mixMutex);
+    size_t last = mixed.size();
+    while (last > 0 && mixed[last - 1] == 0) --last;
+    ASSERT_GT(last, 4096u);
+    ASSERT_LT(last, mixed.size()) << "silence follows";
+    // The square wave sounds at half scale until the end's ramp: its last samples are quiet.
+    int tail = 0;
+    for (size_t i = last - 64; i < last; ++i) tail = std::max(tail, std::abs(int(mixed[i])));
+    EXPECT_LT(tail, 1500) << "the last sound before silence is cut, not ramped";
+    int body = 0;
+    for (size_t i = 0; i < 1024; ++i) body = std::max(body, std::abs(int(mixed[i])));
+    EXPECT_GT(body, 12000);
+}
+
+TEST_F(MixerOutput, AnOutputLeftOpenLetsTheNextPlayOnTheSameDevice) {
+    out->leaveDeviceOpen();
+    out.reset();
+    out = std::make_unique<SdlSoundOutput>();
+    ASSERT_FALSE(out->silent());
+    ASSERT_EQ(out->load("square", fixture("square.ogg")), "");
+    {
+        std::lock_guard<std::mutex> lock(mixMutex);
+        mixed.clear();
+    }
+    Mix_SetPostMix(capture, nullptr);
+    auto ch = out->play("square", 1, 1);
+    ASSERT_TRUE(ch);
+    bool heard = waitFor([&] {
+        std::lock_guard<std::mutex> lock(mixMutex);
+        return std::count_if(mixed.begin(), mixed.end(), [](int16_t v) { return std::abs(int(v)) > 12000; }) > 2048;
+    });
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_TRUE(heard) << "the device mixes the new output's sound";
 }

@@ -1,8 +1,11 @@
 // The host: preloader, the exit question before loading, and loading the game module.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -185,17 +188,27 @@ TEST(Host, PortalCodesAndLandscapeOnly) {
 
 }  // namespace
 
-TEST(GameArt, TheLevelsOwnArtWaitsTillTheFirstFrameIsUp) {
+TEST(GameArt, TheLevelsOwnArtJoinsOneFileASliceAfterTheFirstFrame) {
     engine::art().clear();
     std::string error;
     ASSERT_TRUE(loadGameArtFirst(error)) << error;
     EXPECT_TRUE(engine::art().has("MainClass"));
     EXPECT_TRUE(engine::art().has("Welcome_Mossbury")) << "the menu's art comes first";
-    EXPECT_FALSE(engine::art().has("Step1_Mossbury")) << "a level's own art comes later";
-    ASSERT_TRUE(finishGameArt(error)) << error;
-    for (const char* scene : {"Step1_Mossbury", "Step2_Mossbury", "Step3_Mossbury", "Step4_Mossbury"})
-        EXPECT_TRUE(engine::art().has(scene)) << scene;
-    EXPECT_TRUE(finishGameArt(error)) << "finishing twice does nothing";
+    const char* scenes[] = {"Step1_Mossbury", "Step2_Mossbury", "Step3_Mossbury", "Step4_Mossbury"};
+    auto joined = [&] {
+        return std::count_if(std::begin(scenes), std::end(scenes), [](const char* s) { return engine::art().has(s); });
+    };
+    EXPECT_EQ(joined(), 0) << "a level's own art comes later";
+    bool done = false;
+    for (int slice = 0; !done && slice < 2000; ++slice) {
+        auto before = joined();
+        ASSERT_TRUE(stepGameArt(done, error)) << error;
+        EXPECT_LE(joined() - before, 1) << "one file a slice";
+        if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(done);
+    EXPECT_EQ(joined(), 4);
+    EXPECT_TRUE(finishGameArt(error)) << "finishing after the last slice does nothing";
     engine::art().clear();
 }
 
