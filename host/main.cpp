@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     };
     opts.maxFrames = frames;
     opts.fullScreen = fullScreen;
+    opts.processEndsWithApp = true;
     int code = engine::runSdlApp(opts, [&](engine::Stage& stage) {
         if (!awaitFirstArt(error)) return engine::services().exitApp();
         auto made = std::make_unique<MainClass>();

@@ -32,9 +32,6 @@ struct SdlWindow {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        // The sound device, left open, keeps the event queue alive: what this window left in
-        // it must not reach a later one.
-        if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 };
 
@@ -312,8 +309,7 @@ struct Loop {
             }
             if (opts.maxFrames > 0 && frames >= opts.maxFrames) break;
         }
-        // The process ends next, and closes the device sooner than SDL would.
-        sound.leaveDeviceOpen();
+        if (opts.processEndsWithApp) sound.leaveDeviceOpen();
         setSoundOutput(nullptr);
         setServices(nullptr);
         reportFrames();

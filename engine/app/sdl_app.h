@@ -21,6 +21,9 @@ struct SdlAppOptions {
     // painted frame until it sets `done`. An error text it returns ends the app with that
     // message and exit code 2.
     std::function<std::string(bool& done)> betweenFrames;
+    // The process ends right after the app: the sound device is left for its end to close,
+    // which is about 50 ms sooner than SDL closes it.
+    bool processEndsWithApp = false;
 };
 
 // Runs until the app exits or the window closes; `setup` builds the stage's content once the

@@ -158,12 +158,15 @@ SdlSoundOutput::SdlSoundOutput() : impl_(std::make_unique<Impl>()) {
             std::fprintf(stderr, "mossbury: no audio device (%s); running without sound\n", what);
         told = true;
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    // A device an earlier output left open is taken over as it stands, so closing this one
+    // closes it.
+    bool leftOpen = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+    if (!leftOpen && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         fail(SDL_GetError());
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (!leftOpen) Mix_Init(MIX_INIT_OGG);
+    if (!leftOpen && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         fail(Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

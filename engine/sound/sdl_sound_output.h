@@ -31,7 +31,7 @@ public:
     // For the end of the process: when destroyed, the output silences and frees its sounds
     // but leaves the device open for the process's end to close. Closing it waits for the
     // device's thread to play two more buffers (about 50 ms) of nothing. A later output in
-    // the same process opens on the same device.
+    // the same process takes the device over.
     void leaveDeviceOpen();
 
     static constexpr int kChannels = 64;
