@@ -98,7 +98,7 @@ void MainClass::loadGameModule() {
     if (loading_ || loadedObject) return;
     // The game binds its code to the levels' art as it starts: what is still being read is
     // waited for. Broken, it ends the app, which names it.
-    if (std::string error; !finishGameArt(error)) return engine::services().exitApp();
+    if (std::string error; !finishReadArt(error)) return engine::services().exitApp();
     loading_ = true;
     loader = std::make_unique<ClassLoader>();
     loader->addEventListener(ClassLoader::CLASS_LOADED, [this] { classLoadedHandler(); });
