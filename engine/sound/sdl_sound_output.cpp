@@ -195,7 +195,7 @@ SdlSoundOutput::~SdlSoundOutput() {
 
 void SdlSoundOutput::silenceAll() {
     bool sounding = false;
-    for (int ch = 0; ch < kChannels && !sounding; ++ch) sounding = Mix_Playing(ch) && !Mix_Paused(ch);
+    for (int ch = 0; ch < kAllChannels && !sounding; ++ch) sounding = Mix_Playing(ch) && !Mix_Paused(ch);
     if (sounding && !impl_->clock->paused) {
         fade = kFading;
         Mix_RegisterEffect(MIX_CHANNEL_POST, fadeEffect, nullptr, nullptr);
