@@ -29,17 +29,28 @@ for ((i = 0; i < runs; i++)); do
   paste "$tmp/from" "$tmp/to" | awk '{n = NF / 2; print $(n + 6) - $6, $(n + 2) - $2, $(n + 10) - $10}' >> "$tmp/frames"
 done
 # The pause screen of Level 1, reached by clicks on the window (stage points: the window is
-# the stage's size): Play on the menu, start on the level's page, then pause.
+# the stage's size): Play on the menu, start on the level's page, then pause. Pictures of the
+# window before and after the pause click show that it came: its veil changes most pixels.
+shot() { xwd -id "$win" -silent > "$1" 2>/dev/null; }
 if command -v xdotool >/dev/null 2>&1; then
+  command -v xwd >/dev/null 2>&1 || echo "window: no xwd (x11-apps): the pause screen is not checked"
   for ((i = 0; i < runs; i++)); do
     "$bin/mossbury" --start >/dev/null 2>&1 &
     pid=$!
     sleep $settle
     win=$(xdotool search --pid $pid 2>/dev/null | head -1)
-    for at in "520 300 2" "724 290 4" "764 44 2"; do
+    for at in "520 300 2 menu" "724 290 4 level" "764 44 2 paused"; do
       set -- $at
       xdotool mousemove --window "$win" $1 $2 click 1 2>/dev/null; sleep $3
+      command -v xwd >/dev/null 2>&1 && shot "$tmp/$4.xwd"
     done
+    if [ -s "$tmp/paused.xwd" ]; then
+      changed=$(cmp -l "$tmp/level.xwd" "$tmp/paused.xwd" | wc -l)
+      if [ $((changed * 2)) -lt $(stat -c %s "$tmp/paused.xwd") ]; then
+        echo "window: the clicks did not bring up the pause screen ($changed bytes of the picture changed)"
+        kill -TERM $pid; wait $pid; exit 1
+      fi
+    fi
     c0=$(cpu_ticks $pid); t0=$(date +%s%N)
     sleep $span
     c1=$(cpu_ticks $pid); t1=$(date +%s%N)

@@ -15,6 +15,7 @@
 #include "engine/app/runtime.h"
 #include "engine/app/sdl_compositor.h"
 #include "engine/app/sdl_input.h"
+#include "engine/app/sdl_partial_present.h"
 #include "engine/app/sdl_services.h"
 #include "engine/app/tick_clock.h"
 #include "engine/render/composing_painter.h"
@@ -103,9 +104,10 @@ extern "C" void askForReport(int) { reportAsked = 1; }
 // Everything that lives while the window is open, torn down in reverse.
 struct Loop {
     Loop(const SdlAppOptions& o, SdlWindow& w)
-        : opts(o), win(w), services(w.window), compositor(w.renderer), input(stage),
-          clock(o.tickRate, SDL_GetPerformanceFrequency()) {
+        : opts(o), win(w), services(w.window), compositor(w.renderer), partial(w.window, w.renderer),
+          input(stage), clock(o.tickRate, SDL_GetPerformanceFrequency()) {
         stage.setTickRate(o.tickRate);
+        compositor.keepFrames(partial.available());
     }
 
     const SdlAppOptions& opts;
@@ -113,6 +115,7 @@ struct Loop {
     SdlSoundOutput sound;
     SdlServices services;
     SdlCompositor compositor;
+    SdlPartialPresent partial;
     RasterCache rasters;
     Stage stage;
     SdlInput input;
@@ -228,7 +231,12 @@ struct Loop {
                 ok = false;
             }
         }
-        SDL_RenderPresent(win.renderer);
+        // Where only what changed is sent, a window event or a new size sends all of it the
+        // usual way, after which the back buffer holds nothing to build on.
+        if (force || !partial.available() || !partial.present(compositor.redrawn())) {
+            SDL_RenderPresent(win.renderer);
+            if (partial.available()) compositor.targetLost();
+        }
         if (++presented == 1) firstPresent = std::chrono::system_clock::now();
         return ok;
     }

@@ -4,6 +4,7 @@
 // same pictures in the same places as the one on screen need not be drawn at all. Copies
 // that cannot show are not collected: those off the target, and those under an opaque
 // picture that covers all of it (a paused level goes on moving beneath its still picture).
+// On a target that keeps its pixels between frames, only the part that changed is drawn.
 #include <SDL.h>
 
 #include <cstdint>
@@ -25,8 +26,15 @@ public:
     // The collected frame differs from the one last shown (or nothing was shown since a clear).
     bool changed() const;
     // Puts the collected frame, on white, on the whole of the renderer's target; it becomes
-    // the one shown.
+    // the one shown. Where the target still holds the frame shown last, only the part that
+    // differs from it is drawn again (see redrawn()).
     void show();
+    // The target keeps its pixels from one frame to the next (it is not swapped away).
+    void keepFrames(bool on) { keeps_ = on; }
+    // It did not this time: the next frame is drawn whole.
+    void targetLost() { shownValid_ = false; }
+    // The parts of the target the last show() drew, in its pixels.
+    const std::vector<SDL_Rect>& redrawn() const { return redrawn_; }
     // Drops the collected frame: the screen keeps the one last shown.
     void skip() {
         pending_.clear();
@@ -52,6 +60,7 @@ private:
         bool flipV;
         Uint8 alpha;
         bool opaque;  // nothing beneath it shows through
+        SDL_Rect box;  // the target pixels it can touch
         bool operator==(const Copy& o) const {
             return image == o.image && texture == o.texture && dst.x == o.dst.x && dst.y == o.dst.y &&
                    dst.w == o.dst.w && dst.h == o.dst.h && angle == o.angle && flipV == o.flipV &&
@@ -68,6 +77,10 @@ private:
     std::unordered_map<uint64_t, Entry> textures_;
     uint64_t frame_ = 0;
     int w_ = -1, h_ = -1;  // the target's size this frame, once asked
+    bool keeps_ = false;
+    std::vector<SDL_Rect> redrawn_;
+    void findChanges();
+    void drawPart(const SDL_Rect& part, bool whole);
 };
 
 // An SDL transform for an image: where its top-left goes, its size, rotation about the

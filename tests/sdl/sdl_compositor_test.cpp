@@ -196,3 +196,43 @@ TEST(SdlCompositorOutput, CopiesThatCannotShowChangeNothing) {
         EXPECT_NEAR(r, corner, 2) << c.what << ": the corner";
     }
 }
+
+TEST(SdlCompositorOutput, WhereTheTargetKeepsItsPixelsOnlyWhatChangedIsDrawnAgain) {
+    // The same frames on a target drawn afresh each time and on one built up part by part.
+    Canvas kept(40, 20), fresh(40, 20);
+    ASSERT_TRUE(kept.renderer && fresh.renderer) << SDL_GetError();
+    engine::SdlCompositor out(kept.renderer), whole(fresh.renderer);
+    out.keepFrames(true);
+    engine::Image a(4, 4, 0xFFFF0000u), b(6, 3, 0x80008000u), c(3, 3, 0xFF0000FFu);
+    struct Frame {
+        const char* what;
+        double ax, bAlpha, cAngle;
+        bool withC;
+        int most;  // pixels drawn again, at most
+    } frames[] = {
+        {"the first frame", 2, 1, 0, true, 800},
+        {"a moved", 5, 1, 0, true, 11 * 6},
+        {"b faded over a", 5, 0.5, 0, true, 8 * 5},
+        {"nothing changed", 5, 0.5, 0, true, 0},
+        {"c gone, a moved", 3.5, 0.5, 0, false, 10 * 6 + 5 * 5 + 32 * 32},
+        {"c back, turned", 3.5, 0.5, 30, true, 7 * 7},
+    };
+    for (const auto& f : frames) {
+        for (engine::SdlCompositor* o : {&out, &whole}) {
+            o->drawImage(a, engine::Matrix::translate(f.ax, 2), 1);
+            o->drawImage(b, engine::Matrix::translate(4, 3), f.bAlpha);
+            if (f.withC) o->drawImage(c, engine::Matrix::compose(30, 10, 1, 1, f.cAngle), 1);
+            o->show();
+        }
+        int drawn = 0;
+        for (const SDL_Rect& r : out.redrawn()) drawn += r.w * r.h;
+        EXPECT_LE(drawn, f.most) << f.what;
+        SDL_RenderFlush(kept.renderer);
+        SDL_RenderFlush(fresh.renderer);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x) {
+                auto px = [&](Canvas& cv) { return static_cast<uint32_t*>(cv.surface->pixels)[y * cv.surface->pitch / 4 + x]; };
+                ASSERT_EQ(px(kept), px(fresh)) << f.what << " at " << x << "," << y;
+            }
+    }
+}
