@@ -21,8 +21,10 @@ std::string checkOggFile(const std::string& path) {
 double oggLengthMs(const std::string& path) {
     std::string error;
     auto bytes = readRegularFile(path, "sound file", kMaxSoundFileBytes, error);
-    if (!bytes || !checkOggBytes(path, *bytes).empty()) return 0;
-    const std::string& b = *bytes;
+    return bytes && checkOggBytes(path, *bytes).empty() ? oggBytesLengthMs(*bytes) : 0;
+}
+
+double oggBytesLengthMs(const std::string& b) {
     auto u32 = [&](size_t at) {
         uint32_t v = 0;
         for (int i = 3; i >= 0; --i) v = v << 8 | uint8_t(b[at + i]);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/sound/ogg_file.h"
 #include "engine/sound/vorbis_check.h"
 
 namespace engine {
@@ -39,6 +40,12 @@ constexpr int kAllChannels = SdlSoundOutput::kReserved + 1;
 std::array<ChannelState, kAllChannels> channelStates;
 std::atomic<bool> floatSamples{false};
 std::atomic<int> outputChannels{2};
+
+// The one stream (a long sound played from its file's bytes as it sounds, see load()): its
+// playbacks are told apart like a channel's.
+constexpr int kStream = -1;
+std::atomic<uint64_t> streamGeneration{0};
+void streamFinished() { streamGeneration.fetch_add(1); }
 
 void channelFinished(int ch) {
     if (ch >= 0 && ch < kAllChannels) channelStates[ch].generation.fetch_add(1);
@@ -85,6 +92,12 @@ void fadeEffect(int, void* stream, int len, void*) {
 
 double sanitizeVolume(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
 
+// The stream's volume is SDL_mixer's own, in steps of 1/128, and stops at 1.
+int streamVolume(double v) { return int(std::lround(std::min(v, 1.0) * MIX_MAX_VOLUME)); }
+
+// A sound is decoded when it is first played; one longer than this plays as a stream.
+constexpr double kLongestDecodedMs = 20000;
+
 // Play positions: SDL ticks less the time spent paused.
 struct PlayClock {
     bool paused = false;
@@ -113,7 +126,11 @@ public:
 
     void setVolume(double v) override {
         volume_ = sanitizeVolume(v);
-        if (mine()) channelStates[ch_].gain.store(volume_);
+        if (!mine()) return;
+        if (ch_ == kStream)
+            Mix_VolumeMusic(streamVolume(volume_));
+        else
+            channelStates[ch_].gain.store(volume_);
     }
     double volume() const override { return volume_; }
     double positionMs() const override {
@@ -121,16 +138,19 @@ public:
         double t = double(clock_->nowMs() - startMs_);
         return lengthMs_ > 0 ? std::fmod(t, lengthMs_) : 0;
     }
-    bool sounding() const override { return mine() && Mix_Playing(ch_); }
+    bool sounding() const override { return mine() && (ch_ == kStream ? Mix_PlayingMusic() : Mix_Playing(ch_)); }
     void stop() override {
         if (!mine()) return;
         stoppedAt_ = positionMs();
-        Mix_HaltChannel(ch_);  // its finish callback retires this handle
+        // Its finish callback retires this handle.
+        ch_ == kStream ? Mix_HaltMusic() : Mix_HaltChannel(ch_);
     }
 
 private:
     // A later playback may reuse the SDL channel; this handle then controls nothing.
-    bool mine() const { return channelStates[ch_].generation.load() == gen_; }
+    bool mine() const {
+        return (ch_ == kStream ? streamGeneration : channelStates[ch_].generation).load() == gen_;
+    }
 
     std::shared_ptr<const PlayClock> clock_;
     int ch_;
@@ -146,7 +166,32 @@ private:
 struct SdlSoundOutput::Impl {
     bool open = false;
     double bytesPerMs = 176.4;  // 44.1 kHz stereo 16-bit, corrected to what the device opened with
-    std::unordered_map<std::string, Mix_Chunk*> chunks;
+    // Each sound as its file's bytes; decoded when first played, unless played as the stream.
+    struct Sound {
+        std::string path, bytes;
+        double lengthMs = 0;
+        Mix_Chunk* chunk = nullptr;
+    };
+    std::unordered_map<std::string, Sound> sounds;
+    Mix_Music* stream = nullptr;  // the one playing, or last played
+    Mix_Chunk* decoded(Sound& s) {
+        if (!s.chunk) {
+            s.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(s.bytes.data(), int(s.bytes.size())), 1);
+            if (!s.chunk) std::fprintf(stderr, "mossbury: %s: cannot decode sound file: %s\n", s.path.c_str(), Mix_GetError());
+        }
+        return s.chunk;
+    }
+    std::shared_ptr<SoundChannel> playStream(const Sound& sound, int plays, double volume) {
+        if (stream) Mix_FreeMusic(stream);
+        stream = Mix_LoadMUS_RW(SDL_RWFromConstMem(sound.bytes.data(), int(sound.bytes.size())), 1);
+        if (!stream) return nullptr;
+        double v = sanitizeVolume(volume);
+        Mix_VolumeMusic(streamVolume(v));
+        uint64_t gen = streamGeneration.fetch_add(1) + 1;
+        if (Mix_PlayMusic(stream, std::max(plays, 1) - 1) < 0) return nullptr;
+        if (clock->paused) Mix_PauseMusic();
+        return std::make_shared<SdlChannel>(clock, kStream, gen, v, sound.lengthMs);
+    }
     std::shared_ptr<PlayClock> clock = std::make_shared<PlayClock>();
     bool leaveDevice = false;
 };
@@ -181,12 +226,15 @@ SdlSoundOutput::SdlSoundOutput() : impl_(std::make_unique<Impl>()) {
     impl_->bytesPerMs = std::max(1.0, freq * channels * (SDL_AUDIO_BITSIZE(format) / 8) / 1000.0);
     Mix_AllocateChannels(kAllChannels);
     Mix_ChannelFinished(channelFinished);
+    Mix_HookMusicFinished(streamFinished);
 }
 
 SdlSoundOutput::~SdlSoundOutput() {
     if (!impl_->open) return;
     silenceAll();
-    for (auto& [name, chunk] : impl_->chunks) Mix_FreeChunk(chunk);
+    for (auto& [name, sound] : impl_->sounds)
+        if (sound.chunk) Mix_FreeChunk(sound.chunk);
+    if (impl_->stream) Mix_FreeMusic(impl_->stream);
     if (impl_->leaveDevice) return;
     Mix_CloseAudio();
     Mix_Quit();
@@ -194,7 +242,7 @@ SdlSoundOutput::~SdlSoundOutput() {
 }
 
 void SdlSoundOutput::silenceAll() {
-    bool sounding = false;
+    bool sounding = Mix_PlayingMusic() && !Mix_PausedMusic();
     for (int ch = 0; ch < kAllChannels && !sounding; ++ch) sounding = Mix_Playing(ch) && !Mix_Paused(ch);
     if (sounding && !impl_->clock->paused) {
         fade = kFading;
@@ -204,7 +252,9 @@ void SdlSoundOutput::silenceAll() {
             SDL_Delay(1);
     }
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
     Mix_UnregisterEffect(MIX_CHANNEL_POST, fadeEffect);
     fade = kNoFade;
 }
@@ -214,17 +264,23 @@ void SdlSoundOutput::leaveDeviceOpen() { impl_->leaveDevice = true; }
 bool SdlSoundOutput::silent() const { return !impl_->open; }
 
 std::string SdlSoundOutput::load(const std::string& asset, const std::string& path) {
-    if (std::string err = checkSoundFile(path); !err.empty()) return err;
-    if (!impl_->open || impl_->chunks.count(asset)) return "";
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) return path + ": cannot decode sound file: " + Mix_GetError();
-    impl_->chunks[asset] = chunk;
+    std::string bytes;
+    if (std::string err = checkSoundFile(path, &bytes); !err.empty()) return err;
+    if (!impl_->open || impl_->sounds.count(asset)) return "";
+    // Kept as it is: decoded, a minute of sound is 10 MB, and most are not played on a run.
+    double lengthMs = oggBytesLengthMs(bytes);
+    impl_->sounds[asset] = Impl::Sound{path, std::move(bytes), lengthMs};
     return "";
 }
 
 std::shared_ptr<SoundChannel> SdlSoundOutput::play(const std::string& asset, int plays,
                                                    double volume) {
     if (!impl_->open) return nullptr;
+    auto it = impl_->sounds.find(asset);
+    if (it == impl_->sounds.end()) return nullptr;
+    // A long sound streams, one at a time, at most as loud as it is; else it is decoded.
+    if (it->second.lengthMs > kLongestDecodedMs && sanitizeVolume(volume) <= 1 && !Mix_PlayingMusic())
+        if (auto stream = impl_->playStream(it->second, plays, volume)) return stream;
     // Pick the channel ourselves so the gain is in place before the first sample mixes.
     int ch = 0;
     while (ch < kChannels && Mix_Playing(ch)) ++ch;
@@ -235,32 +291,36 @@ std::shared_ptr<SoundChannel> SdlSoundOutput::play(const std::string& asset, int
 std::shared_ptr<SoundChannel> SdlSoundOutput::playReserved(const std::string& asset, int plays,
                                                            double volume) {
     if (!impl_->open) return nullptr;
-    if (!impl_->chunks.count(asset)) return nullptr;
+    if (!impl_->sounds.count(asset)) return nullptr;
     Mix_HaltChannel(kReserved);
     return playOn(kReserved, asset, plays, volume);
 }
 
 std::shared_ptr<SoundChannel> SdlSoundOutput::playOn(int ch, const std::string& asset, int plays,
                                                      double volume) {
-    auto it = impl_->chunks.find(asset);
-    if (it == impl_->chunks.end()) return nullptr;
+    auto it = impl_->sounds.find(asset);
+    Mix_Chunk* chunk = it == impl_->sounds.end() ? nullptr : impl_->decoded(it->second);
+    if (!chunk) return nullptr;
     double v = sanitizeVolume(volume);
     channelStates[ch].gain.store(v);
     Mix_Volume(ch, MIX_MAX_VOLUME);
     Mix_RegisterEffect(ch, gainEffect, nullptr, nullptr);
     // Claimed before it starts: a very short chunk may finish before Mix_PlayChannel returns.
     uint64_t gen = channelStates[ch].generation.fetch_add(1) + 1;
-    if (Mix_PlayChannel(ch, it->second, std::max(plays, 1) - 1) < 0) {
+    if (Mix_PlayChannel(ch, chunk, std::max(plays, 1) - 1) < 0) {
         Mix_UnregisterAllEffects(ch);
         return nullptr;
     }
     if (impl_->clock->paused) Mix_Pause(ch);
-    double lengthMs = double(it->second->alen) / impl_->bytesPerMs;
+    double lengthMs = double(chunk->alen) / impl_->bytesPerMs;
     return std::make_shared<SdlChannel>(impl_->clock, ch, gen, v, lengthMs);
 }
 
+
 void SdlSoundOutput::stopAll() {
-    if (impl_->open) Mix_HaltChannel(-1);
+    if (!impl_->open) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
 }
 
 void SdlSoundOutput::pauseAll(bool paused) {
@@ -268,6 +328,7 @@ void SdlSoundOutput::pauseAll(bool paused) {
     impl_->clock->pause(paused);
     if (!impl_->open) return;
     paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 }  // namespace engine

@@ -174,20 +174,26 @@ std::string decodeVorbis(const std::string& bytes) {
     return why;
 }
 
-std::string checkSoundFile(const std::string& path) {
+std::string checkSoundFile(const std::string& path, std::string* playable) {
     std::string error;
     auto bytes = readRegularFile(path, "sound file", kMaxSoundFileBytes, error);
     if (!bytes) return error;
-    if (std::string e = checkOggBytes(path, *bytes); !e.empty()) return e;
+    std::string verdict = checkSoundBytes(path, *bytes);
+    if (verdict.empty() && playable) *playable = std::move(*bytes);
+    return verdict;
+}
+
+std::string checkSoundBytes(const std::string& path, const std::string& bytes) {
+    if (std::string e = checkOggBytes(path, bytes); !e.empty()) return e;
     namespace fs = std::filesystem;
     fs::path p(path);
-    const std::string hash = sha256Hex(*bytes);
+    const std::string hash = sha256Hex(bytes);
     const auto& known = manifest(p.parent_path().string());
     if (auto it = known.find(p.filename().string()); it != known.end() && it->second == hash) return "";
     // The same bytes under another name decode the same way: one check each.
     static std::map<std::string, std::string> verdicts;
     auto [v, fresh] = verdicts.try_emplace(hash);
-    if (fresh) v->second = decodeApart(*bytes);
+    if (fresh) v->second = decodeApart(bytes);
     return v->second.empty() ? "" : path + ": cannot decode sound file: " + v->second;
 }
 

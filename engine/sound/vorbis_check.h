@@ -8,8 +8,10 @@ namespace engine {
 // tools/make-sounds) is the one shipped; any other is first decoded in a child process, so
 // a decoder that crashes or hangs on it costs that one sound, not the game. Both the window
 // and the headless driver load through this, so they refuse the same files.
-// "" when playable, else an error naming the file.
-std::string checkSoundFile(const std::string& path);
+// "" when playable, else an error naming the file; the file's bytes go to `playable` then.
+std::string checkSoundFile(const std::string& path, std::string* playable = nullptr);
+// The same for the bytes read from `path`.
+std::string checkSoundBytes(const std::string& path, const std::string& bytes);
 
 // Decodes Ogg/Vorbis bytes to the end, the way the mixer does; "" or what stopped it.
 std::string decodeVorbis(const std::string& bytes);

@@ -270,3 +270,36 @@ TEST_F(MixerOutput, AnOutputLeftOpenLetsTheNextPlayOnTheSameDevice) {
     Mix_SetPostMix(nullptr, nullptr);
     EXPECT_TRUE(heard) << "the device mixes the new output's sound";
 }
+
+// A long sound (a track) plays from its file as it sounds, one at a time; a second long one
+// while it plays is decoded and sounds beside it.
+TEST_F(MixerOutput, LongSoundsStreamOneAtATime) {
+    const std::string tracks = std::string(MOSSBURY_SOURCE_DIR) + "/assets/sounds/";
+    ASSERT_EQ(out->load("welcome", tracks + "WelcomeSound_Mossbury.ogg"), "");
+    ASSERT_EQ(out->load("win", tracks + "WinSound_Mossbury.ogg"), "");
+    auto track = out->play("welcome", 9999, 0.5);
+    ASSERT_TRUE(track);
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "streamed";
+    EXPECT_TRUE(track->sounding());
+    auto second = out->play("win", 1, 0.5);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->sounding());
+    EXPECT_TRUE(track->sounding());
+    out->pauseAll(true);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    out->pauseAll(false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    ASSERT_TRUE(waitFor([&] { return track->positionMs() >= 50; }));
+    track->stop();
+    EXPECT_FALSE(track->sounding());
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(second->sounding());
+    auto again = out->play("welcome", 1, 0.5);
+    ASSERT_TRUE(again);
+    track->setVolume(0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64) << "an old handle does not control the new stream";
+    out->stopAll();
+    EXPECT_FALSE(again->sounding());
+    EXPECT_FALSE(second->sounding());
+}
+
