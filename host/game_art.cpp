@@ -8,6 +8,9 @@
 #include <future>
 #include <optional>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/art/art_library.h"
 #include "engine/render/fonts.h"
@@ -81,6 +84,15 @@ Listing listArt(const std::string& dir, bool fetched = false) {
     return out;
 }
 
+// The levels' parsed files are freed once added, but the allocator keeps their pages (their
+// threads' arenas): they go back to the system, so what the game holds later does not come
+// on top of them.
+void giveBackParsedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 // Loads what the first frame needs.
 std::string loadFirst(const std::string& dir, const std::vector<std::string>& files) {
     // An install ships the game's typeface; a build uses the system's copy of it.
@@ -132,6 +144,11 @@ bool addLevels(bool wait, std::string& error) {
             ++l.added;
             break;
         }
+    }
+    if (l.added == l.levels.size() && !l.levels.empty()) {
+        l.levels.clear();
+        l.added = 0;
+        giveBackParsedMemory();
     }
     return true;
 }
