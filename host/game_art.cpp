@@ -85,8 +85,7 @@ Listing listArt(const std::string& dir, bool fetched = false) {
 }
 
 // The levels' parsed files are freed once added, but the allocator keeps their pages (their
-// threads' arenas): they go back to the system, so what the game holds later does not come
-// on top of them.
+// threads' arenas): given back, what the game holds later does not come on top of them.
 void giveBackParsedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -130,7 +129,9 @@ struct Loading {
 } loading;
 
 // Adds the levels' files read so far, or all of them with `wait`; a slice adds one at most.
-bool addLevels(bool wait, std::string& error) {
+// The memory they were parsed in goes back to the system once all are in, for a game that
+// goes on (`ending`: it is not worth its time).
+bool addLevels(bool wait, std::string& error, bool ending = false) {
     if (!awaitFirstArt(error)) return false;
     Loading& l = loading;
     for (; l.added < l.levels.size(); ++l.added) {
@@ -148,7 +149,7 @@ bool addLevels(bool wait, std::string& error) {
     if (l.added == l.levels.size() && !l.levels.empty()) {
         l.levels.clear();
         l.added = 0;
-        giveBackParsedMemory();
+        if (!ending) giveBackParsedMemory();
     }
     return true;
 }
@@ -203,7 +204,7 @@ bool finishReadArt(std::string& error) { return addLevels(true, error); }
 bool finishGameArt(std::string& error) {
     while (!waiting.empty())
         if (!gameArtStep(error)) return false;
-    return finishReadArt(error);
+    return addLevels(true, error, true);
 }
 
 bool loadGameArtFirstOnly(std::string& error) {

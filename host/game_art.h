@@ -30,5 +30,6 @@ std::string nextGameArt();
 // The next half of the work: reads and parses the next file, or adds the one parsed.
 bool gameArtStep(std::string& error);
 
-// Everything not yet added, either way; nothing after loadGameArt or a finished load.
+// Everything not yet added, either way, as the app ends (or a test checks the art); nothing
+// after loadGameArt or a finished load.
 bool finishGameArt(std::string& error);
