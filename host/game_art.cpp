@@ -34,7 +34,7 @@ bool levelOwn(const std::string& name) {
 }
 
 // Where files are fetched (the browser), only what the preloader draws comes before the first
-// frame; web/build lists the same files as the page's first ones.
+// frame; web/build reads this list for the page's first files.
 const char* const kPreloaderArtFiles[] = {"palette.json", "characters.json", "controls.json", "preloader.json"};
 
 bool preloaderOwn(const std::string& name) {
