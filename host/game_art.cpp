@@ -98,7 +98,6 @@ std::string loadFirst(const std::string& dir, const std::vector<std::string>& fi
     const std::string fonts = assetRoot() + "/fonts";
     std::error_code ec;
     if (std::filesystem::is_directory(fonts, ec)) engine::addFontFolder(fonts);
-    engine::prepareFonts();
     try {
         engine::art().add(engine::ArtLibrary::parseFiles(files));
     } catch (const engine::ArtError& e) {
@@ -179,7 +178,11 @@ void startGameArt() {
     }
     for (auto& file : files.rest)
         loading.levels.push_back(std::async(std::launch::async, [file] { return engine::ArtLibrary::parseFiles({file}); }));
-    loading.first = std::async(std::launch::async, [dir, names = files.first] { return loadFirst(dir, names); });
+    loading.first = std::async(std::launch::async, [dir, names = files.first] {
+        std::string error = loadFirst(dir, names);
+        engine::prepareFonts();  // the window's first frame has a text
+        return error;
+    });
 }
 
 bool awaitFirstArt(std::string& error) {
