@@ -68,9 +68,14 @@ window_case() {  # NAME MARK EXPECTED_RC FRAGMENT...: the window, the game loade
   fi
   # Drivers SDL loads at run time leave allocations LeakSanitizer cannot place (as in the SDL
   # tests); a crash or a memory error still fails the case.
+  # The game's own exit code is judged, not xvfb-run's (which can fail to tidy its own folder).
+  rm -f "$tmp/rc"
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy MOSSBURY_ASSETS="$tmp/a" \
-    timeout -k 5 120 xvfb-run -a "$bin/mossbury" --start --frames 2 >"$tmp/out" 2>"$tmp/err"
-  verdict "window: $name" "$mark" $? "$tmp/err" "$want" "$@"
+    timeout -k 5 120 xvfb-run -a sh -c '"$1" --start --frames 2; echo $? > "$2"' sh "$bin/mossbury" "$tmp/rc" \
+    >"$tmp/out" 2>"$tmp/err"
+  local rc=$?
+  [ -s "$tmp/rc" ] && rc=$(cat "$tmp/rc")
+  verdict "window: $name" "$mark" "$rc" "$tmp/err" "$want" "$@"
 }
 
 module_case() {  # NAME MARK MODULE_FILE_OR_EMPTY EXPECTED_RC FRAGMENT...
