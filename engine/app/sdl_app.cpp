@@ -13,10 +13,9 @@
 #include <memory>
 
 #include "engine/app/runtime.h"
-#include "engine/app/sdl_compositor.h"
 #include "engine/app/sdl_input.h"
-#include "engine/app/sdl_partial_present.h"
 #include "engine/app/sdl_services.h"
+#include "engine/app/sdl_window_output.h"
 #include "engine/app/tick_clock.h"
 #include "engine/render/composing_painter.h"
 #include "engine/render/painter.h"
@@ -28,9 +27,9 @@ namespace {
 
 struct SdlWindow {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlWindowOutput> output;
     ~SdlWindow() {
-        if (renderer) SDL_DestroyRenderer(renderer);
+        output.reset();
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
@@ -80,21 +79,8 @@ bool openWindow(const SdlAppOptions& o, SdlWindow& w) {
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                     (o.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!w.window) return false;
-    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-    return w.renderer != nullptr;
-}
-
-// The back buffer as an image, read before it is presented.
-std::string saveFrame(SDL_Renderer* r, const std::string& path) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r, &w, &h);
-    Image img(w, h);
-    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), w * 4) != 0)
-        return std::string("cannot read the frame back: ") + SDL_GetError();
-    for (auto& px : img.pixels) px |= 0xFF000000u;  // the window is opaque
-    img.touch();
-    return writePng(img, path);
+    w.output = SdlWindowOutput::open(w.window);
+    return w.output != nullptr;
 }
 
 // SIGUSR1 asks for the frame report now, so a benchmark can count over a span of its own.
@@ -104,18 +90,17 @@ extern "C" void askForReport(int) { reportAsked = 1; }
 // Everything that lives while the window is open, torn down in reverse.
 struct Loop {
     Loop(const SdlAppOptions& o, SdlWindow& w)
-        : opts(o), win(w), services(w.window), compositor(w.renderer), partial(w.window, w.renderer),
+        : opts(o), win(w), services(w.window), output(*w.output), compositor(output.compositor()),
           input(stage), clock(o.tickRate, SDL_GetPerformanceFrequency()) {
         stage.setTickRate(o.tickRate);
-        compositor.keepFrames(partial.available());
     }
 
     const SdlAppOptions& opts;
     SdlWindow& win;
     SdlSoundOutput sound;
     SdlServices services;
-    SdlCompositor compositor;
-    SdlPartialPresent partial;
+    SdlWindowOutput& output;
+    PlannedCompositor& compositor;
     RasterCache rasters;
     Stage stage;
     SdlInput input;
@@ -200,7 +185,7 @@ struct Loop {
     // since the last paint. Returns false when a requested screenshot could not be written.
     bool draw(bool force, bool ticked) {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(win.renderer, &w, &h);
+        output.beginFrame(w, h);
         if (w != outW || h != outH) {
             // Rasters are made at the window's scale (the larger axis of the stretch), so art
             // at its own size copies pixel for pixel and stays sharp after a resize.
@@ -213,30 +198,27 @@ struct Loop {
         ComposingPainter painter(rasters, compositor, Rect{0, 0, double(w), double(h)});
         // Stretched over the window; the aspect ratio is not kept.
         paintTree(stage, painter, Matrix::scale(double(w) / stage.width(), double(h) / stage.height()));
-        rasters.endFrame();
         bool shot = opts.maxFrames > 0 && frames + 1 >= opts.maxFrames && !opts.screenshotPath.empty();
         ++frames;
+        // The cache's pictures are the frame's until it is drawn.
         if (!force && !shot && !compositor.changed()) {
             compositor.skip();
-            compositor.endFrame();
+            output.endFrame();
+            rasters.endFrame();
             return true;
         }
         compositor.show();  // the whole window: nothing stale shows anywhere
-        compositor.endFrame();
+        output.endFrame();
+        rasters.endFrame();
         bool ok = true;
         if (shot) {
-            std::string err = saveFrame(win.renderer, opts.screenshotPath);
+            std::string err = output.saveFrame(opts.screenshotPath);
             if (!err.empty()) {
                 std::fprintf(stderr, "mossbury: %s: %s\n", opts.screenshotPath.c_str(), err.c_str());
                 ok = false;
             }
         }
-        // Where only what changed is sent, a window event or a new size sends all of it the
-        // usual way, after which the back buffer holds nothing to build on.
-        if (force || !partial.available() || !partial.present(compositor.redrawn())) {
-            SDL_RenderPresent(win.renderer);
-            if (partial.available()) compositor.targetLost();
-        }
+        output.present(force);
         if (++presented == 1) firstPresent = std::chrono::system_clock::now();
         return ok;
     }

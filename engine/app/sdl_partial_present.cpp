@@ -59,7 +59,7 @@ SdlPartialPresent::SdlPartialPresent(SDL_Window* window, SDL_Renderer* renderer)
     copy_ = glFunction<CopySubBuffer>("glXCopySubBufferMESA");
 }
 
-bool SdlPartialPresent::present(const std::vector<SDL_Rect>& parts) {
+bool SdlPartialPresent::present(const std::vector<PixelRect>& parts) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     // A rectangle outside GL's own buffer is an X error, which ends the process.
@@ -69,7 +69,7 @@ bool SdlPartialPresent::present(const std::vector<SDL_Rect>& parts) {
     if (!geometry_(display_, window_, &root, &x, &y, &gw, &gh, &border, &depth) || int(gw) != w || int(gh) != h)
         return false;
     SDL_RenderFlush(renderer_);
-    for (const SDL_Rect& r : parts)
+    for (const PixelRect& r : parts)
         if (r.w > 0 && r.h > 0) copy_(display_, window_, r.x, h - r.y - r.h, r.w, r.h);  // GL counts rows from the bottom
     return true;
 }

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "engine/render/image_blit.h"
+
 namespace engine {
 
 class SdlPartialPresent {
@@ -17,7 +19,7 @@ public:
     bool available() const { return copy_ != nullptr; }
     // Sends these parts (window pixels, from the top-left) of the back buffer to the window.
     // False when it could not: the window has just changed size and SDL does not know yet.
-    bool present(const std::vector<SDL_Rect>& parts);
+    bool present(const std::vector<PixelRect>& parts);
 
 private:
     using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int w, int h);

@@ -226,10 +226,9 @@ void RasterCache::endFrame(uint64_t frames) {
 
 void ComposingPainter::compose(const Raster& r, const Matrix& world, double alpha) {
     if (!r.image) return;
-    out_.drawImage(*r.image,
-                   world * Matrix::translate(r.origin.x, r.origin.y) *
-                       Matrix::scale(1 / r.scale, 1 / r.scale),
-                   alpha);
+    out_.drawShared(r.image,
+                    world * Matrix::translate(r.origin.x, r.origin.y) * Matrix::scale(1 / r.scale, 1 / r.scale),
+                    alpha);
 }
 
 void ComposingPainter::drawDrawing(const Drawing& d, const Matrix& world, double alpha) {

@@ -12,6 +12,14 @@ namespace engine {
 
 namespace {
 
+bool plainMove(const Matrix& m) {
+    constexpr double eps = 1e-6;
+    return std::abs(m.b) < eps && std::abs(m.c) < eps && std::abs(m.a - 1) < eps && std::abs(m.d - 1) < eps;
+}
+
+// Far enough out that nothing shows, near enough that the sums stay in an int.
+int pixel(double v) { return int(std::clamp(v, -double(1 << 28), double(1 << 28))); }
+
 // Two channels at a time: red and blue in one word, alpha and green in another.
 inline uint32_t scale256(uint32_t p, uint32_t f) {  // f in 0..256
     uint32_t rb = (((p & 0xFF00FFu) * f) >> 8) & 0xFF00FFu;
@@ -65,9 +73,9 @@ inline __m128i fade4(__m128i s, uint32_t a256) {
 }
 #endif
 
-void copyOver(Image& dst, const Image& src, int ox, int oy, uint32_t a256) {
-    int x0 = std::max(0, ox), y0 = std::max(0, oy);
-    int x1 = std::min(dst.width, ox + src.width), y1 = std::min(dst.height, oy + src.height);
+void copyOver(Image& dst, const Image& src, int ox, int oy, uint32_t a256, const PixelRect& clip) {
+    int x0 = std::max(clip.x, ox), y0 = std::max(clip.y, oy);
+    int x1 = std::min(clip.x + clip.w, ox + src.width), y1 = std::min(clip.y + clip.h, oy + src.height);
     for (int y = y0; y < y1; ++y) {
         uint32_t* d = &dst.pixels[size_t(y) * dst.width];
         const uint32_t* s = &src.pixels[size_t(y - oy) * src.width - ox];
@@ -109,12 +117,14 @@ void spanWhere(double s0, double ds, double rds, double lo, double hi, double& k
     k1 = std::min(k1, std::ceil(b));
 }
 
-void transformedOver(Image& dst, const Image& src, const Matrix& m, uint32_t a256) {
-    // Taps reach half a texel past the picture's edge, where it fades out.
-    Rect box = m.mapRect({-0.5, -0.5, src.width + 1.0, src.height + 1.0});
-    int y0 = std::max(0, int(std::floor(box.y))), y1 = std::min(dst.height, int(std::ceil(box.y + box.h)));
-    int bx0 = std::max(0, int(std::floor(box.x))), bx1 = std::min(dst.width, int(std::ceil(box.x + box.w)));
-    if (y0 >= y1 || bx0 >= bx1) return;
+void transformedOver(Image& dst, const Image& src, const Matrix& m, uint32_t a256, const PixelRect& clip) {
+    // Each row is walked from the first pixel of the target's own that the picture reaches,
+    // whatever the clip, so that a pixel's fixed-point sample point does not depend on it.
+    PixelRect reach = blitReach(src.width, src.height, m);
+    int y0 = std::max({0, reach.y, clip.y}), y1 = std::min({dst.height, reach.y + reach.h, clip.y + clip.h});
+    int bx0 = std::max(0, reach.x), bx1 = std::min(dst.width, reach.x + reach.w);
+    int cx0 = std::max(bx0, clip.x), cx1 = std::min(bx1, clip.x + clip.w);
+    if (y0 >= y1 || cx0 >= cx1) return;
     Matrix inv = m.inverted();
     const int W = src.width, H = src.height;
     const uint32_t* px = src.pixels.data();
@@ -136,6 +146,13 @@ void transformedOver(Image& dst, const Image& src, const Matrix& m, uint32_t a25
         int xa = bx0 + int(k0), xb = bx0 + int(k1);
         int64_t U = int64_t(std::floor((su0 + k0 * inv.a) * kOne));
         int64_t V = int64_t(std::floor((sv0 + k0 * inv.b) * kOne));
+        if (xa < cx0) {  // stepped on to the clip exactly as the walk would have come there
+            U += int64_t(cx0 - xa) * dU;
+            V += int64_t(cx0 - xa) * dV;
+            xa = cx0;
+        }
+        xb = std::min(xb, cx1 - 1);
+        if (xa > xb) continue;
         uint32_t* d = &dst.pixels[size_t(y) * dst.width];
 #if defined(__SSE2__)
         // The fractions ride along in 16-bit lanes (u four times, then v four times): adding
@@ -230,17 +247,50 @@ void transformedOver(Image& dst, const Image& src, const Matrix& m, uint32_t a25
 
 }  // namespace
 
-void blitOver(Image& dst, const Image& src, const Matrix& m, double alpha) {
+PixelRect blitReach(int w, int h, const Matrix& m) {
+    if (w <= 0 || h <= 0 || !m.invertible()) return {};
+    if (plainMove(m)) return {pixel(std::lround(m.tx)), pixel(std::lround(m.ty)), w, h};
+    // Taps reach half a texel past the picture's edge, where it fades out.
+    Rect box = m.mapRect({-0.5, -0.5, w + 1.0, h + 1.0});
+    int x0 = pixel(std::floor(box.x)), y0 = pixel(std::floor(box.y));
+    return {x0, y0, pixel(std::ceil(box.x + box.w)) - x0, pixel(std::ceil(box.y + box.h)) - y0};
+}
+
+bool blitHidesAll(int targetW, int targetH, int w, int h, const Matrix& m) {
+    if (targetW <= 0 || targetH <= 0 || w <= 0 || h <= 0 || !m.invertible()) return false;
+    if (plainMove(m)) {
+        long ox = std::lround(m.tx), oy = std::lround(m.ty);
+        return ox <= 0 && oy <= 0 && ox + w >= targetW && oy + h >= targetH;
+    }
+    constexpr double eps = 1e-9;
+    if (std::abs(m.b) > eps || std::abs(m.c) > eps) return false;
+    // Upright: a pixel is opaque when all its taps fall inside the picture. Its sample point
+    // is linear along each axis, so the first and last pixel centres decide; the margin takes
+    // in the fixed-point steps' drift.
+    Matrix inv = m.inverted();
+    auto inside = [](double s0, double s1, int n, int steps) {
+        double margin = 1.0 / 64 + steps / 65536.0;
+        return std::min(s0, s1) >= margin && std::max(s0, s1) <= n - 1 - margin;
+    };
+    return inside(inv.a * 0.5 + inv.tx - 0.5, inv.a * (targetW - 0.5) + inv.tx - 0.5, w, targetW) &&
+           inside(inv.d * 0.5 + inv.ty - 0.5, inv.d * (targetH - 0.5) + inv.ty - 0.5, h, targetH);
+}
+
+void blitOver(Image& dst, const Image& src, const Matrix& m, double alpha, const PixelRect& clip) {
     if (src.width <= 0 || src.height <= 0 || dst.width <= 0 || alpha <= 0 || !m.invertible()) return;
     uint32_t a256 = uint32_t(std::lround(std::min(alpha, 1.0) * 256));
     if (a256 == 0) return;
-    constexpr double eps = 1e-6;
-    if (std::abs(m.b) < eps && std::abs(m.c) < eps && std::abs(m.a - 1) < eps &&
-        std::abs(m.d - 1) < eps) {
-        copyOver(dst, src, int(std::lround(m.tx)), int(std::lround(m.ty)), a256);
+    PixelRect in = overlap(clip, {0, 0, dst.width, dst.height});
+    if (in.empty()) return;
+    if (plainMove(m)) {
+        copyOver(dst, src, int(std::lround(m.tx)), int(std::lround(m.ty)), a256, in);
         return;
     }
-    transformedOver(dst, src, m, a256);
+    transformedOver(dst, src, m, a256, in);
+}
+
+void blitOver(Image& dst, const Image& src, const Matrix& m, double alpha) {
+    blitOver(dst, src, m, alpha, {0, 0, dst.width, dst.height});
 }
 
 }  // namespace engine

@@ -225,7 +225,7 @@ TEST(SdlCompositorOutput, WhereTheTargetKeepsItsPixelsOnlyWhatChangedIsDrawnAgai
             o->show();
         }
         int drawn = 0;
-        for (const SDL_Rect& r : out.redrawn()) drawn += r.w * r.h;
+        for (const engine::PixelRect& r : out.redrawn()) drawn += r.w * r.h;
         EXPECT_LE(drawn, f.most) << f.what;
         SDL_RenderFlush(kept.renderer);
         SDL_RenderFlush(fresh.renderer);

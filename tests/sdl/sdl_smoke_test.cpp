@@ -17,7 +17,10 @@
 #include "engine/app/sdl_app.h"
 #include "engine/app/sdl_services.h"
 #include "engine/display/shape.h"
+#include "engine/render/cairo_backend.h"
+#include "engine/render/composing_painter.h"
 #include "engine/render/image.h"
+#include "engine/render/painter.h"
 #include "engine/sound/sdl_sound_output.h"
 
 namespace {
@@ -45,7 +48,82 @@ protected:
 
 }  // namespace
 
+void presentsTheStageStretched();
+
+// Chooses the window's renderer for as long as it lives.
+struct Renderer {
+    explicit Renderer(const char* name) { setenv("MOSSBURY_RENDERER", name, 1); }
+    ~Renderer() { unsetenv("MOSSBURY_RENDERER"); }
+};
+
 TEST_F(Window, PresentsTheStageStretchedOverTheWindow) {
+    for (const char* renderer : {"gl", "software"}) {
+        SCOPED_TRACE(renderer);
+        Renderer chosen(renderer);
+        presentsTheStageStretched();
+    }
+}
+
+TEST_F(Window, TheSoftwareWindowShowsTheDriversPixels) {
+    // One turned, faded drawing of several parts, stretched: the driver's compositor must
+    // give the very same pixels.
+    auto d = std::make_shared<engine::Drawing>();
+    for (auto [r, c] : {std::pair{engine::Rect{0, 0, 300, 200}, engine::Color{0, 0, 1, 1}},
+                        {engine::Rect{40, 30, 120, 90}, engine::Color{1, 0, 0, 1}},
+                        {engine::Rect{100, 60, 150, 100}, engine::Color{0, 1, 0, 0.5}}}) {
+        engine::DrawItem it;
+        it.kind = engine::DrawItem::Kind::Rect;
+        it.box = r;
+        it.fill.kind = engine::Paint::Kind::Solid;
+        it.fill.color = c;
+        d->items.push_back(it);
+    }
+    d->computeBounds();
+    auto place = [](engine::Shape& s) {
+        s.x = 310.5;
+        s.y = 40.25;
+        s.rotation = 23;
+        s.alpha = 0.8;
+    };
+    auto shot = (std::filesystem::path(testing::TempDir()) / "mossbury_software.png").string();
+    std::filesystem::remove(shot);
+    engine::SdlAppOptions o;
+    o.windowWidth = 500;
+    o.windowHeight = 360;
+    o.maxFrames = 3;
+    o.screenshotPath = shot;
+    Renderer chosen("software");
+    ASSERT_EQ(engine::runSdlApp(o, [&](engine::Stage& stage) {
+                  auto s = std::make_unique<engine::Shape>(d);
+                  place(*s);
+                  stage.addChild(std::move(s));
+              }),
+              0);
+    std::string err;
+    auto img = engine::readPng(shot, err);
+    ASSERT_TRUE(img) << err;
+
+    engine::Shape same(d);
+    place(same);
+    engine::Image want(500, 360, 0xFFFFFFFFu);
+    engine::RasterCache cache;
+    cache.setWindowScale(360.0 / 480);  // as the window does: the larger axis of the stretch
+    {
+        engine::CairoCompositor out(want);
+        engine::ComposingPainter painter(cache, out, engine::Rect{0, 0, 500, 360});
+        engine::paintTree(same, painter, engine::Matrix::scale(500.0 / 800, 360.0 / 480));
+    }
+    ASSERT_EQ(img->width, 500);
+    ASSERT_EQ(img->height, 360);
+    int differ = 0;
+    for (size_t i = 0; i < want.pixels.size(); ++i) differ += img->pixels[i] != want.pixels[i];
+    EXPECT_EQ(differ, 0) << "pixels differ from the driver's";
+    int r, g, b, a;
+    img->rgba(250, 100, r, g, b, a);
+    EXPECT_LT(g + b, 200) << "the red part shows";
+}
+
+void presentsTheStageStretched() {
     auto shot = (std::filesystem::path(testing::TempDir()) / "mossbury_smoke.png").string();
     std::filesystem::remove(shot);
     engine::SdlAppOptions o;
