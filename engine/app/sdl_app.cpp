@@ -43,11 +43,10 @@ void setHints() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-    // Where GL is done on the CPU (Mesa's llvmpipe), its thread a core costs more than it
-    // saves on our few textured copies a frame (bench/window/window.sh shows the CPU); the
-    // pixels are the same. Unless told otherwise, it draws on the loop's thread.
-    // SDL's own software renderer would cost less still, but it places copies on whole
-    // pixels and turns them unfiltered, so the pictures would change.
+    // Where GL is done on the CPU (Mesa's llvmpipe) and still used (it is asked for), its
+    // thread a core costs more than it saves on our few textured copies a frame
+    // (bench/window/window.sh shows the CPU); the pixels are the same. Unless told
+    // otherwise, it draws on the loop's thread.
     setenv("LP_NUM_THREADS", "0", 0);
 }
 
