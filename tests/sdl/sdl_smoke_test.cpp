@@ -25,16 +25,23 @@
 
 namespace {
 
-std::unique_ptr<engine::Shape> box(engine::Rect r, engine::Color c) {
+// A drawing of filled rectangles.
+std::shared_ptr<engine::Drawing> boxes(std::initializer_list<std::pair<engine::Rect, engine::Color>> parts) {
     auto d = std::make_shared<engine::Drawing>();
-    engine::DrawItem it;
-    it.kind = engine::DrawItem::Kind::Rect;
-    it.box = r;
-    it.fill.kind = engine::Paint::Kind::Solid;
-    it.fill.color = c;
-    d->items.push_back(it);
+    for (const auto& [r, c] : parts) {
+        engine::DrawItem it;
+        it.kind = engine::DrawItem::Kind::Rect;
+        it.box = r;
+        it.fill.kind = engine::Paint::Kind::Solid;
+        it.fill.color = c;
+        d->items.push_back(it);
+    }
     d->computeBounds();
-    return std::make_unique<engine::Shape>(d);
+    return d;
+}
+
+std::unique_ptr<engine::Shape> box(engine::Rect r, engine::Color c) {
+    return std::make_unique<engine::Shape>(boxes({{r, c}}));
 }
 
 class Window : public testing::Test {
@@ -67,18 +74,7 @@ TEST_F(Window, PresentsTheStageStretchedOverTheWindow) {
 TEST_F(Window, TheSoftwareWindowShowsTheDriversPixels) {
     // One turned, faded drawing of several parts, stretched: the driver's compositor must
     // give the very same pixels.
-    auto d = std::make_shared<engine::Drawing>();
-    for (auto [r, c] : {std::pair{engine::Rect{0, 0, 300, 200}, engine::Color{0, 0, 1, 1}},
-                        {engine::Rect{40, 30, 120, 90}, engine::Color{1, 0, 0, 1}},
-                        {engine::Rect{100, 60, 150, 100}, engine::Color{0, 1, 0, 0.5}}}) {
-        engine::DrawItem it;
-        it.kind = engine::DrawItem::Kind::Rect;
-        it.box = r;
-        it.fill.kind = engine::Paint::Kind::Solid;
-        it.fill.color = c;
-        d->items.push_back(it);
-    }
-    d->computeBounds();
+    auto d = boxes({{{0, 0, 300, 200}, {0, 0, 1, 1}}, {{40, 30, 120, 90}, {1, 0, 0, 1}}, {{100, 60, 150, 100}, {0, 1, 0, 0.5}}});
     auto place = [](engine::Shape& s) {
         s.x = 310.5;
         s.y = 40.25;
