@@ -5,7 +5,7 @@
 // listed in Module.mbPendingFiles (path -> promise of its bytes), and Module.mbFetchNow(path)
 // brings one at once if the program cannot wait for it.
 // <script src="loader.js" data-program="game"> runs game.js with game-files.json (or the list
-// in data-files).
+// in data-files); web/build puts it into the game's page itself, ahead of the style sheet.
 (function () {
   'use strict';
   var tag = document.currentScript;
@@ -13,11 +13,19 @@
   var api = window.mossbury || (window.mossbury = {});
   var ROOT = '/mossbury/';
 
+  // The page's own elements, once it has been read (the game's page runs this from its head).
+  var parsed = new Promise(function (ok) {
+    if (document.readyState !== 'loading') ok();
+    else document.addEventListener('DOMContentLoaded', function () { ok(); });
+  });
+
   function fail(text) {
     console.error(text);
-    var box = document.getElementById('message');
-    if (box) box.textContent = text;
-    document.documentElement.classList.add('failed');
+    parsed.then(function () {
+      var box = document.getElementById('message');
+      if (box) box.textContent = text;
+      document.documentElement.classList.add('failed');
+    });
   }
 
   if (location.protocol === 'file:') {
@@ -113,7 +121,7 @@
     });
   }).catch(function () {});
 
-  var ready = Promise.all([startFiles].concat(fonts));
+  var ready = Promise.all([startFiles, parsed].concat(fonts));
 
   // A later file wanted now: fetched at once, the page waiting for it (rare: the later files
   // come in the seconds the preloader shows).
@@ -162,5 +170,5 @@
   var script = document.createElement('script');
   script.src = program + '.js';
   script.onerror = function () { fail(program + '.js: cannot load the program'); };
-  document.body.appendChild(script);
+  document.head.appendChild(script);
 })();

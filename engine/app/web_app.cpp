@@ -204,6 +204,9 @@ struct Loop {
     static constexpr int kDrawnInRowMax = 4;
     int drawnInRow = 0;
     bool afterDrawn = false;
+    // Until the page reports a pointer, none is over the stage: the stage's pointer is only
+    // where it starts, so nothing is picked there (a pick before the first frame only delays it).
+    bool pointerSeen = false;
 
     void setActive(bool on) {
         if (on == active) return;
@@ -227,7 +230,7 @@ struct Loop {
 
     void updateCursor() {
         bool show = services.pointerShown() && stage.systemPointerVisible;
-        mbp_cursor(!show ? 2 : stage.pointerOverButton() ? 1 : 0);
+        mbp_cursor(!show ? 2 : pointerSeen && stage.pointerOverButton() ? 1 : 0);
     }
 
     // `ticked`: the game moved on since the last frame drawn.
@@ -319,6 +322,7 @@ EMSCRIPTEN_KEEPALIVE void mossbury_web_pointer(int kind, double x, double y, int
     auto src = touch ? WebInput::Source::Touch : WebInput::Source::Mouse;
     engine::Point p = l.toStage(x, y);
     l.dirty = true;
+    l.pointerSeen = true;
     if (kind == 0) l.input.down(src, p);
     else if (kind == 1) l.input.move(src, p);
     else l.input.up(src, p);

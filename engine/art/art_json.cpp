@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <vector>
 
 namespace engine::artjson {
@@ -104,57 +103,119 @@ std::string locateLimit(const std::string& t) {
 
 }  // namespace
 
+namespace {
+
+// Builds the document as nlohmann's own parser does, but refuses a key its object already
+// has, found in that object itself, and nesting deeper than kMaxDepth: no call and no set of
+// keys on the side for every value, which made a file's parse several times slower.
+class Builder {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    Builder(Json& root, const std::string& file) : root_(root), file_(file) {}
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool v) { return add(v); }
+    bool number_integer(number_integer_t v) { return add(v); }
+    bool number_unsigned(number_unsigned_t v) { return add(v); }
+    bool number_float(number_float_t v, const string_t&) { return add(v); }
+    bool string(string_t& v) { return add(std::move(v)); }
+    bool binary(binary_t& v) { return add(Json::binary(std::move(v))); }
+
+    bool start_object(std::size_t) {
+        deeper();
+        add(Json::value_t::object);
+        open_.push_back(made_);
+        opener_.push_back(lastKey_);
+        return true;
+    }
+    bool end_object() {
+        open_.pop_back();
+        opener_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        deeper();
+        add(Json::value_t::array);
+        open_.push_back(made_);
+        return true;
+    }
+    bool end_array() {
+        open_.pop_back();
+        return true;
+    }
+    bool key(string_t& k) {
+        auto [at, fresh] = open_.back()->get_ref<Json::object_t&>().emplace(std::move(k), nullptr);
+        lastKey_ = &at->first;
+        if (!fresh) duplicate();
+        slot_ = &at->second;
+        return true;
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& e) {
+        throw e;
+    }
+
+private:
+    template <class V>
+    bool add(V&& v) {
+        if (open_.empty()) {
+            root_ = Json(std::forward<V>(v));
+            made_ = &root_;
+        } else if (open_.back()->is_array()) {
+            made_ = &open_.back()->get_ref<Json::array_t&>().emplace_back(std::forward<V>(v));
+        } else {
+            *slot_ = Json(std::forward<V>(v));
+            made_ = slot_;
+        }
+        return true;
+    }
+    void deeper() const {
+        if (open_.size() >= size_t(kMaxDepth)) throw TooDeep{};
+    }
+    // Said the way the loader's own messages do: "symbol A: ...". Each object is named by the
+    // last key read before it opened.
+    [[noreturn]] void duplicate() const {
+        std::vector<std::string> keys;
+        for (size_t i = 1; i < opener_.size(); ++i) keys.push_back(*opener_[i]);
+        std::string where = file_;
+        size_t k = 0;
+        if (keys.size() >= 2 && (keys[0] == "symbols" || keys[0] == "rigs")) {
+            where += (keys[0] == "symbols" ? ": symbol " : ": rig ") + keys[1];
+            k = 2;
+        }
+        bool label = !keys.empty() && keys.back() == "labels" && k == keys.size() - 1;
+        for (; k < keys.size(); ++k) where += ": " + keys[k];
+        if (label) {
+            where = where.substr(0, where.size() - std::string(": labels").size());
+            throw ArtError(where + ": duplicate label " + inQuotes(*lastKey_));
+        }
+        throw ArtError(where + ": duplicate key " + inQuotes(*lastKey_));
+    }
+
+    Json& root_;
+    const std::string& file_;
+    std::vector<Json*> open_;                  // the objects and lists being filled
+    std::vector<const std::string*> opener_;   // per open object, the key read before it
+    const std::string kNone;
+    const std::string* lastKey_ = &kNone;
+    Json* slot_ = nullptr;  // the value of the key just read
+    Json* made_ = nullptr;  // the value just added
+};
+
+}  // namespace
+
 Json parse(const std::string& text, const std::string& file) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos)
         throw ArtError(file + ": the file is empty");
-    // Object keys seen so far, one set per open object, and the key that opened each.
-    struct Open {
-        std::set<std::string> keys;
-        std::string key;
-    };
-    std::vector<Open> open;
-    std::string lastKey;
-    auto cb = [&](int depth, Json::parse_event_t ev, Json& parsed) {
-        switch (ev) {
-            case Json::parse_event_t::array_start:
-                if (depth >= kMaxDepth) throw TooDeep{};
-                break;
-            case Json::parse_event_t::object_start:
-                if (depth >= kMaxDepth) throw TooDeep{};
-                open.push_back({{}, lastKey});
-                break;
-            case Json::parse_event_t::object_end:
-                if (!open.empty()) open.pop_back();
-                break;
-            case Json::parse_event_t::key: {
-                lastKey = parsed.get<std::string>();
-                if (!open.empty() && !open.back().keys.insert(lastKey).second) {
-                    // Say it the way the loader's own messages do: "symbol A: ...".
-                    std::vector<std::string> keys;
-                    for (size_t i = 1; i < open.size(); ++i) keys.push_back(open[i].key);
-                    std::string where = file;
-                    size_t k = 0;
-                    if (keys.size() >= 2 && (keys[0] == "symbols" || keys[0] == "rigs")) {
-                        where += (keys[0] == "symbols" ? ": symbol " : ": rig ") + keys[1];
-                        k = 2;
-                    }
-                    bool label = !keys.empty() && keys.back() == "labels" && k == keys.size() - 1;
-                    for (; k < keys.size(); ++k) where += ": " + keys[k];
-                    if (label) {
-                        where = where.substr(0, where.size() - std::string(": labels").size());
-                        throw ArtError(where + ": duplicate label " + inQuotes(lastKey));
-                    }
-                    throw ArtError(where + ": duplicate key " + inQuotes(lastKey));
-                }
-                break;
-            }
-            default:
-                break;
-        }
-        return true;
-    };
+    Json root;
+    Builder builder(root, file);
     try {
-        return Json::parse(text, cb, true, true);
+        Json::sax_parse(text, &builder, Json::input_format_t::json, true, true);
     } catch (const TooDeep&) {
         throw ArtError(file + ": " + locateLimit(text));
     } catch (const Json::out_of_range&) {
@@ -162,6 +223,7 @@ Json parse(const std::string& text, const std::string& file) {
     } catch (const Json::exception& e) {
         throw ArtError(file + ": " + parseMessage(e.what()));
     }
+    return root;
 }
 
 void onlyKeys(const Json& obj, std::initializer_list<const char*> allowed, const Where& w) {

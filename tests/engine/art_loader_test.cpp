@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/art/art_json.h"
 #include "engine/art/art_library.h"
 #include "engine/display/clip.h"
 
@@ -353,3 +354,26 @@ TEST(ArtLoader, SampleArtLoads) {
 }
 
 }  // namespace
+
+// The art's own reader builds what nlohmann's parser builds, value for value and type for type
+// (a whole number stays whole), on a fixture of every shape and on every file the game ships.
+TEST(ArtLoader, FilesReadAsTheirJson) {
+    auto same = [](const std::string& text, const std::string& name) {
+        artjson::Json ours = artjson::parse(text, name);
+        artjson::Json theirs = artjson::Json::parse(text, nullptr, true, true);
+        EXPECT_EQ(ours.dump(), theirs.dump()) << name;
+    };
+    same(R"(// a comment
+        {"a": [], "b": {}, "c": [[1, -2, 3.5e2], [{"x": {"y": [true, false, null]}}, "s\u00e9\n"]],
+         "d": [{}, [], {"e": 18446744073709551615}], /* another */ "f": -0.0})",
+         "fixture.json");
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const char* dir : {"/art", "/art/samples"})
+        for (auto& e : fs::directory_iterator(std::string(MOSSBURY_SOURCE_DIR) + dir))
+            if (e.path().extension() == ".json") {
+                same(artjson::readFile(e.path().string()), e.path().string());
+                ++files;
+            }
+    EXPECT_GT(files, 5);
+}
