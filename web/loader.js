@@ -1,7 +1,7 @@
-// Fetches what the program reads before its first picture (the preloader's art, the links)
-// and the fonts while the wasm downloads and compiles, writes the files into the page's file
-// system under /mossbury, then starts the program. What is only needed later (the menu's and
-// the levels' art, the sounds) follows the first picture: until a file has arrived it is
+// Fetches what the program reads before its first picture (the preloader's art) and the
+// fonts while the wasm downloads and compiles, writes the files into the page's file system
+// under /mossbury, then starts the program. What is only needed later (the links, the voice
+// lines, the menu's and the levels' art, the sounds) follows the first picture: until a file has arrived it is
 // listed in Module.mbPendingFiles (path -> promise of its bytes), and Module.mbFetchNow(path)
 // brings one at once if the program cannot wait for it.
 // <script src="loader.js" data-program="game"> runs game.js with game-files.json (or the list

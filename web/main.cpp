@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,22 @@ EM_JS(int, mbw_pending, (const char* path), {
 // Fetches a file still on its way at once (a file needed now).
 EM_JS(int, mbw_fetch_now, (const char* path), {
     return Module.mbFetchNow(UTF8ToString(path)) ? 1 : 0;
+});
+
+// Fetches at once the data files still on their way that the game module reads as it starts
+// (the links, the voice lines: every one but the art and the sounds). Returns the first that
+// cannot be had, or null.
+EM_JS(char*, mbw_bring_data, (), {
+    var missing = null;
+    Module.mbPendingFiles.forEach(function(bytes, path) {
+        if (missing || !/[.]json$/.test(path) || path.indexOf('/mossbury/art/') === 0) return;
+        if (!Module.mbFetchNow(path)) missing = path;
+    });
+    if (!missing) return 0;
+    var n = lengthBytesUTF8(missing) + 1;
+    var p = _malloc(n);
+    stringToUTF8(missing, p, n);
+    return p;
 });
 
 EM_JS(void, mbw_fail, (const char* message), {
@@ -150,8 +167,8 @@ bool addLaterArt() {
     return !nextGameArt().empty();
 }
 
-// The game module needs all the art: what has not been added yet is added now, fetched
-// first if it is still on its way.
+// The game module needs all the art and its data files: what has not been added yet is added
+// now, fetched first if it is still on its way.
 GameModuleRegistry* webGameModule() {
     std::string error;
     for (std::string next; !(next = nextGameArt()).empty();) {
@@ -163,6 +180,11 @@ GameModuleRegistry* webGameModule() {
             failArt(error);
             return nullptr;
         }
+    }
+    if (char* missing = mbw_bring_data()) {
+        failArt(std::string(missing) + ": cannot be fetched");
+        std::free(missing);
+        return nullptr;
     }
     return mossbury_module();
 }

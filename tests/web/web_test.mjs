@@ -117,26 +117,53 @@ for (const file of ['preloader.json', 'level3.json']) {
   await context.close();
 }
 
-// --- art still on its way when the start is tapped is fetched then: the menu comes all the same
+// --- art and data still on their way when the start is tapped are fetched then: the menu
+// comes all the same, with its links
 {
   const context = watched(await browser.newContext({ viewport: { width: 1000, height: 600 }, hasTouch: true }));
   const page = await context.newPage();
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  let asked = 0;
-  await page.route('**/art/screens.json', async (r) => {
-    if (asked++ === 0) await new Promise((ok) => setTimeout(ok, 20000));
-    r.continue().catch(() => {});  // the page may be gone by then
-  });
+  for (const file of ['**/art/screens.json', '**/links/links.json']) {
+    let asked = 0;
+    await page.route(file, async (r) => {
+      if (asked++ === 0) await new Promise((ok) => setTimeout(ok, 20000));
+      r.continue().catch(() => {});  // the page may be gone by then
+    });
+  }
   await page.goto(base + '/');
   await firstFrame(page);
   await until(page, () => window.mossbury.startArmed(), null, 'the start button is armed');
-  check(await page.evaluate(() => Module.mbPendingFiles.has('/mossbury/art/screens.json')),
-    'the menu\'s art is still on its way');
+  check(await page.evaluate(() => ['art/screens.json', 'links/links.json'].every((f) => Module.mbPendingFiles.has('/mossbury/' + f))),
+    'the menu\'s art and the links are still on their way');
   await tapNamed(page, 'start2');
   await until(page, () => { const s = window.mossbury.state(); return s && s.screen === 'welcome'; }, null,
     'a tap on start shows the menu, its art fetched then');
   check(errors.length === 0, 'late art: no console error' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await context.close();
+}
+
+// --- the first frame is drawn at the page's size even when the style sheet, which sizes the
+// canvas, comes after the program and the first files (the loader runs ahead of the sheet;
+// frames wait for it, as the page is not drawn before its sheet is in)
+{
+  const context = watched(await browser.newContext({ viewport: { width: 1000, height: 600 }, hasTouch: true }));
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    new MutationObserver(() => {
+      if (window.firstSize || !document.documentElement.classList.contains('running')) return;
+      const cv = document.getElementById('stage');
+      window.firstSize = [cv.width, cv.height];
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['class'] });
+  });
+  await page.route('**/page.css', async (r) => {
+    await new Promise((ok) => setTimeout(ok, 1500));
+    r.continue().catch(() => {});
+  });
+  await page.goto(base + '/');
+  await firstFrame(page);
+  const size = await page.evaluate(() => window.firstSize);
+  check(JSON.stringify(size) === '[1000,600]', `a late style sheet: the first frame fills the page (${JSON.stringify(size)})`);
   await context.close();
 }
 
