@@ -1,7 +1,6 @@
 #include "engine/sound/sdl_sound_output.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/sound/ogg_file.h"
+#include "engine/sound/sdl_mixer_library.h"
 #include "engine/sound/vorbis_check.h"
 
 namespace engine {
@@ -29,6 +29,8 @@ void scaleSamples(float* samples, size_t count, double gain) {
 }
 
 namespace {
+
+const MixerLibrary* mix = nullptr;  // once a device is open
 
 // Shared with the mixer thread: SDL_mixer's callbacks are plain functions, so the state
 // they touch lives here rather than in the output object.
@@ -128,7 +130,7 @@ public:
         volume_ = sanitizeVolume(v);
         if (!mine()) return;
         if (ch_ == kStream)
-            Mix_VolumeMusic(streamVolume(volume_));
+            mix->VolumeMusic(streamVolume(volume_));
         else
             channelStates[ch_].gain.store(volume_);
     }
@@ -138,12 +140,12 @@ public:
         double t = double(clock_->nowMs() - startMs_);
         return lengthMs_ > 0 ? std::fmod(t, lengthMs_) : 0;
     }
-    bool sounding() const override { return mine() && (ch_ == kStream ? Mix_PlayingMusic() : Mix_Playing(ch_)); }
+    bool sounding() const override { return mine() && (ch_ == kStream ? mix->PlayingMusic() : mix->Playing(ch_)); }
     void stop() override {
         if (!mine()) return;
         stoppedAt_ = positionMs();
         // Its finish callback retires this handle.
-        ch_ == kStream ? Mix_HaltMusic() : Mix_HaltChannel(ch_);
+        ch_ == kStream ? mix->HaltMusic() : mix->HaltChannel(ch_);
     }
 
 private:
@@ -164,7 +166,10 @@ private:
 }  // namespace
 
 struct SdlSoundOutput::Impl {
-    bool open = false;
+    // The device is opened when the first sound is loaded: a run that plays none (the
+    // preloader alone, a check of the first frame) never loads the mixer.
+    bool tried = false, open = false;
+    bool opened();
     double bytesPerMs = 176.4;  // 44.1 kHz stereo 16-bit, corrected to what the device opened with
     // Each sound as its file's bytes; decoded when first played, unless played as the stream.
     struct Sound {
@@ -176,97 +181,109 @@ struct SdlSoundOutput::Impl {
     Mix_Music* stream = nullptr;  // the one playing, or last played
     Mix_Chunk* decoded(Sound& s) {
         if (!s.chunk) {
-            s.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(s.bytes.data(), int(s.bytes.size())), 1);
+            s.chunk = mix->LoadWAV_RW(SDL_RWFromConstMem(s.bytes.data(), int(s.bytes.size())), 1);
             if (!s.chunk) std::fprintf(stderr, "mossbury: %s: cannot decode sound file: %s\n", s.path.c_str(), Mix_GetError());
         }
         return s.chunk;
     }
     std::shared_ptr<SoundChannel> playStream(const Sound& sound, int plays, double volume) {
-        if (stream) Mix_FreeMusic(stream);
-        stream = Mix_LoadMUS_RW(SDL_RWFromConstMem(sound.bytes.data(), int(sound.bytes.size())), 1);
+        if (stream) mix->FreeMusic(stream);
+        stream = mix->LoadMUS_RW(SDL_RWFromConstMem(sound.bytes.data(), int(sound.bytes.size())), 1);
         if (!stream) return nullptr;
         double v = sanitizeVolume(volume);
-        Mix_VolumeMusic(streamVolume(v));
+        mix->VolumeMusic(streamVolume(v));
         uint64_t gen = streamGeneration.fetch_add(1) + 1;
-        if (Mix_PlayMusic(stream, std::max(plays, 1) - 1) < 0) return nullptr;
-        if (clock->paused) Mix_PauseMusic();
+        if (mix->PlayMusic(stream, std::max(plays, 1) - 1) < 0) return nullptr;
+        if (clock->paused) mix->PauseMusic();
         return std::make_shared<SdlChannel>(clock, kStream, gen, v, sound.lengthMs);
     }
     std::shared_ptr<PlayClock> clock = std::make_shared<PlayClock>();
     bool leaveDevice = false;
 };
 
-SdlSoundOutput::SdlSoundOutput() : impl_(std::make_unique<Impl>()) {
-    auto fail = [](const char* what) {
+SdlSoundOutput::SdlSoundOutput() : impl_(std::make_unique<Impl>()) {}
+
+bool SdlSoundOutput::Impl::opened() {
+    if (tried) return open;
+    tried = true;
+    auto fail = [](const std::string& what) {
         static bool told = false;
         if (!told)
-            std::fprintf(stderr, "mossbury: no audio device (%s); running without sound\n", what);
+            std::fprintf(stderr, "mossbury: no audio device (%s); running without sound\n", what.c_str());
         told = true;
     };
+    std::string why;
+    mix = mixerLibrary(&why);
+    if (!mix) {
+        fail(why);
+        return false;
+    }
     // A device an earlier output left open is taken over as it stands, so closing this one
     // closes it.
-    bool leftOpen = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+    bool leftOpen = mix->QuerySpec(nullptr, nullptr, nullptr) != 0;
     if (!leftOpen && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         fail(SDL_GetError());
-        return;
+        return false;
     }
-    if (!leftOpen) Mix_Init(MIX_INIT_OGG);
-    if (!leftOpen && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (!leftOpen) mix->Init(MIX_INIT_OGG);
+    if (!leftOpen && mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         fail(Mix_GetError());
-        Mix_Quit();
+        mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
-    impl_->open = true;
+    open = true;
     int freq = 44100, channels = 2;
     Uint16 format = AUDIO_S16SYS;
-    Mix_QuerySpec(&freq, &format, &channels);
+    mix->QuerySpec(&freq, &format, &channels);
     floatSamples = SDL_AUDIO_ISFLOAT(format);
     outputChannels = channels;
-    impl_->bytesPerMs = std::max(1.0, freq * channels * (SDL_AUDIO_BITSIZE(format) / 8) / 1000.0);
-    Mix_AllocateChannels(kAllChannels);
-    Mix_ChannelFinished(channelFinished);
-    Mix_HookMusicFinished(streamFinished);
+    bytesPerMs = std::max(1.0, freq * channels * (SDL_AUDIO_BITSIZE(format) / 8) / 1000.0);
+    mix->AllocateChannels(kAllChannels);
+    mix->ChannelFinished(channelFinished);
+    mix->HookMusicFinished(streamFinished);
+    return true;
 }
 
 SdlSoundOutput::~SdlSoundOutput() {
     if (!impl_->open) return;
     silenceAll();
     for (auto& [name, sound] : impl_->sounds)
-        if (sound.chunk) Mix_FreeChunk(sound.chunk);
-    if (impl_->stream) Mix_FreeMusic(impl_->stream);
+        if (sound.chunk) mix->FreeChunk(sound.chunk);
+    if (impl_->stream) mix->FreeMusic(impl_->stream);
     if (impl_->leaveDevice) return;
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix->CloseAudio();
+    mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlSoundOutput::silenceAll() {
-    bool sounding = Mix_PlayingMusic() && !Mix_PausedMusic();
-    for (int ch = 0; ch < kAllChannels && !sounding; ++ch) sounding = Mix_Playing(ch) && !Mix_Paused(ch);
+    if (!impl_->open) return;
+    bool sounding = mix->PlayingMusic() && !mix->PausedMusic();
+    for (int ch = 0; ch < kAllChannels && !sounding; ++ch) sounding = mix->Playing(ch) && !mix->Paused(ch);
     if (sounding && !impl_->clock->paused) {
         fade = kFading;
-        Mix_RegisterEffect(MIX_CHANNEL_POST, fadeEffect, nullptr, nullptr);
+        mix->RegisterEffect(MIX_CHANNEL_POST, fadeEffect, nullptr, nullptr);
         // One buffer's worth; a device that has stopped asking for sound is not waited on.
         for (uint64_t until = SDL_GetTicks64() + 200; fade.load() != kFaded && SDL_GetTicks64() < until;)
             SDL_Delay(1);
     }
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_ChannelFinished(nullptr);
-    Mix_HookMusicFinished(nullptr);
-    Mix_UnregisterEffect(MIX_CHANNEL_POST, fadeEffect);
+    mix->HaltChannel(-1);
+    mix->HaltMusic();
+    mix->ChannelFinished(nullptr);
+    mix->HookMusicFinished(nullptr);
+    mix->UnregisterEffect(MIX_CHANNEL_POST, fadeEffect);
     fade = kNoFade;
 }
 
 void SdlSoundOutput::leaveDeviceOpen() { impl_->leaveDevice = true; }
 
-bool SdlSoundOutput::silent() const { return !impl_->open; }
+bool SdlSoundOutput::silent() const { return !impl_->opened(); }
 
 std::string SdlSoundOutput::load(const std::string& asset, const std::string& path) {
     std::string bytes;
     if (std::string err = checkSoundFile(path, &bytes); !err.empty()) return err;
-    if (!impl_->open || impl_->sounds.count(asset)) return "";
+    if (!impl_->opened() || impl_->sounds.count(asset)) return "";
     // Kept as it is: decoded, a minute of sound is 10 MB, and most are not played on a run.
     double lengthMs = oggBytesLengthMs(bytes);
     impl_->sounds[asset] = Impl::Sound{path, std::move(bytes), lengthMs};
@@ -279,11 +296,11 @@ std::shared_ptr<SoundChannel> SdlSoundOutput::play(const std::string& asset, int
     auto it = impl_->sounds.find(asset);
     if (it == impl_->sounds.end()) return nullptr;
     // A long sound streams, one at a time, at most as loud as it is; else it is decoded.
-    if (it->second.lengthMs > kLongestDecodedMs && sanitizeVolume(volume) <= 1 && !Mix_PlayingMusic())
+    if (it->second.lengthMs > kLongestDecodedMs && sanitizeVolume(volume) <= 1 && !mix->PlayingMusic())
         if (auto stream = impl_->playStream(it->second, plays, volume)) return stream;
     // Pick the channel ourselves so the gain is in place before the first sample mixes.
     int ch = 0;
-    while (ch < kChannels && Mix_Playing(ch)) ++ch;
+    while (ch < kChannels && mix->Playing(ch)) ++ch;
     if (ch == kChannels) return nullptr;
     return playOn(ch, asset, plays, volume);
 }
@@ -292,7 +309,7 @@ std::shared_ptr<SoundChannel> SdlSoundOutput::playReserved(const std::string& as
                                                            double volume) {
     if (!impl_->open) return nullptr;
     if (!impl_->sounds.count(asset)) return nullptr;
-    Mix_HaltChannel(kReserved);
+    mix->HaltChannel(kReserved);
     return playOn(kReserved, asset, plays, volume);
 }
 
@@ -303,15 +320,15 @@ std::shared_ptr<SoundChannel> SdlSoundOutput::playOn(int ch, const std::string& 
     if (!chunk) return nullptr;
     double v = sanitizeVolume(volume);
     channelStates[ch].gain.store(v);
-    Mix_Volume(ch, MIX_MAX_VOLUME);
-    Mix_RegisterEffect(ch, gainEffect, nullptr, nullptr);
+    mix->Volume(ch, MIX_MAX_VOLUME);
+    mix->RegisterEffect(ch, gainEffect, nullptr, nullptr);
     // Claimed before it starts: a very short chunk may finish before Mix_PlayChannel returns.
     uint64_t gen = channelStates[ch].generation.fetch_add(1) + 1;
-    if (Mix_PlayChannel(ch, chunk, std::max(plays, 1) - 1) < 0) {
-        Mix_UnregisterAllEffects(ch);
+    if (mix->PlayChannelTimed(ch, chunk, std::max(plays, 1) - 1, -1) < 0) {
+        mix->UnregisterAllEffects(ch);
         return nullptr;
     }
-    if (impl_->clock->paused) Mix_Pause(ch);
+    if (impl_->clock->paused) mix->Pause(ch);
     double lengthMs = double(chunk->alen) / impl_->bytesPerMs;
     return std::make_shared<SdlChannel>(impl_->clock, ch, gen, v, lengthMs);
 }
@@ -319,16 +336,16 @@ std::shared_ptr<SoundChannel> SdlSoundOutput::playOn(int ch, const std::string& 
 
 void SdlSoundOutput::stopAll() {
     if (!impl_->open) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix->HaltChannel(-1);
+    mix->HaltMusic();
 }
 
 void SdlSoundOutput::pauseAll(bool paused) {
     if (paused == impl_->clock->paused) return;
     impl_->clock->pause(paused);
     if (!impl_->open) return;
-    paused ? Mix_Pause(-1) : Mix_Resume(-1);
-    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    paused ? mix->Pause(-1) : mix->Resume(-1);
+    paused ? mix->PauseMusic() : mix->ResumeMusic();
 }
 
 }  // namespace engine
