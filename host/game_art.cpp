@@ -118,24 +118,37 @@ bool addBatch(const std::function<engine::ArtBatch()>& parsed, std::string& erro
 }
 
 // The window's loading: the first files, loaded on another thread while the window opens,
-// and the levels' files, each read and parsed meanwhile on a thread of its own and added
-// between frames once the first is up, in name order.
+// and the levels' files, each read and parsed meanwhile on a thread of its own and, once the
+// first files are in, built there too; added between frames once the first frame is up, in
+// name order.
 struct Loading {
-    std::future<std::string> first;
+    std::shared_future<std::string> first;
     std::vector<std::future<engine::ArtBatch>> levels;
     size_t added = 0;
     std::string failed;  // kept, so every later step reports it
-} loading;
+};
 
-// Adds the levels' files read so far, or all of them with `wait`; a slice adds one at most.
+// Made after the art library, so it ends first: the reading threads, which build against the
+// library, are waited for before the library goes, however the app ends (statics end in the
+// reverse order of their making).
+Loading& loading() {
+    engine::art();
+    static Loading l;
+    return l;
+}
+
+// Adds the levels' files built so far, or all of them with `wait`; a slice adds one at most.
 // The memory they were parsed in goes back to the system once all are in, for a game that
 // goes on (`ending`: it is not worth its time).
 bool addLevels(bool wait, std::string& error, bool ending = false) {
     if (!awaitFirstArt(error)) return false;
-    Loading& l = loading;
+    Loading& l = loading();
+    // Adding one changes the library that the builds still running read: a slice adds none
+    // until all are built.
+    auto built = [](std::future<engine::ArtBatch>& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    if (!wait && !std::all_of(l.levels.begin() + long(l.added), l.levels.end(), built)) return true;
     for (; l.added < l.levels.size(); ++l.added) {
         auto& next = l.levels[l.added];
-        if (!wait && next.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
         if (!addBatch([&] { return next.get(); }, error)) {
             l.failed = error;
             return false;
@@ -169,25 +182,44 @@ bool loadGameArt(std::string& error) {
 }
 
 void startGameArt() {
-    loading = Loading{};
+    loading() = Loading{};
     const std::string dir = assetRoot() + "/art";
     Listing files = listArt(dir);
     if (!files.error.empty()) {
-        loading.failed = files.error;
+        loading().failed = files.error;
         return;
     }
+    // The levels are built against the first files, so only once those are in the library;
+    // until the levels are added, nothing changes the library and the builds only read it.
+    auto firstIn = std::make_shared<std::promise<bool>>();
+    std::shared_future<bool> libraryReady = firstIn->get_future().share();
     for (auto& file : files.rest)
-        loading.levels.push_back(std::async(std::launch::async, [file] { return engine::ArtLibrary::parseFiles({file}); }));
-    loading.first = std::async(std::launch::async, [dir, names = files.first] {
-        std::string error = loadFirst(dir, names);
+        loading().levels.push_back(std::async(std::launch::async, [file, libraryReady] {
+            engine::ArtBatch parsed = engine::ArtLibrary::parseFiles({file});
+            // The first files broken: that is the error to report, and nothing is built on them.
+            if (!libraryReady.get()) return engine::ArtBatch{};
+            return engine::art().build(std::move(parsed));
+        }));
+    loading().first = std::async(std::launch::async, [dir, names = files.first, firstIn] {
+        std::string error;
+        try {
+            error = loadFirst(dir, names);
+        } catch (...) {
+            firstIn->set_value(false);
+            throw;
+        }
+        firstIn->set_value(error.empty());
         engine::prepareFonts();  // the window's first frame has a text
         return error;
-    });
+    }).share();
 }
 
 bool awaitFirstArt(std::string& error) {
-    if (loading.first.valid()) loading.failed = loading.first.get();
-    error = loading.failed;
+    if (loading().first.valid()) {
+        loading().failed = loading().first.get();
+        loading().first = {};
+    }
+    error = loading().failed;
     return error.empty();
 }
 
@@ -198,7 +230,7 @@ bool loadGameArtFirst(std::string& error) {
 
 bool stepGameArt(bool& done, std::string& error) {
     bool ok = addLevels(false, error);
-    done = !ok || loading.added == loading.levels.size();
+    done = !ok || loading().added == loading().levels.size();
     return ok;
 }
 

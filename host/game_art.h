@@ -7,12 +7,13 @@ bool loadGameArt(std::string& error);
 
 // The same in steps, so the window opens while the art is read and the first frame need not
 // wait for the levels' art. startGameArt begins loading all but the levels' own files
-// (levelN.json) on another thread, and reading those on others; nobody may use the library
-// until awaitFirstArt.
+// (levelN.json) on another thread, and reading those on others, which build them once the
+// first files are in; nobody may use the library until awaitFirstArt, and until the levels'
+// files are added (stepGameArt, finishReadArt) only reading it is allowed.
 void startGameArt();
 bool awaitFirstArt(std::string& error);
-// Then, once the first frame is up, a slice between frames: adds one of the levels' files if
-// it has been read, in name order (so a level's file may refer to the shared art only).
+// Then, once the first frame is up, a slice between frames: adds one of the levels' files
+// once all are built, in name order (a level's file may refer to the shared art only).
 // `done` once all are in.
 bool stepGameArt(bool& done, std::string& error);
 // What is still being read, added at once, waiting for the reading if need be. A failure,

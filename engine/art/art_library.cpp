@@ -16,11 +16,14 @@ void ArtLibrary::loadFile(const std::string& path) {
 void ArtLibrary::loadText(const std::string& json, const std::string& fileName) {
     std::vector<ArtLoader::Doc> docs;
     docs.push_back({fileName, artjson::parse(json, fileName)});
-    ArtLoader(*this, std::move(docs)).run();
+    ArtLoader loader(*this, std::move(docs));
+    loader.build();
+    loader.commit(*this);
 }
 
 struct ArtBatch::Docs {
     std::vector<ArtLoader::Doc> docs;
+    std::unique_ptr<ArtLoader> built;  // instead of the docs, once built
 };
 ArtBatch::ArtBatch() : docs_(std::make_unique<Docs>()) {}
 ArtBatch::~ArtBatch() = default;
@@ -33,9 +36,21 @@ ArtBatch ArtLibrary::parseFiles(const std::vector<std::string>& paths) {
     return b;
 }
 
+ArtBatch ArtLibrary::build(ArtBatch&& batch) const {
+    ArtBatch out;
+    if (!batch.docs_ || batch.docs_->docs.empty()) return out;
+    out.docs_->built = std::make_unique<ArtLoader>(*this, std::move(batch.docs_->docs));
+    out.docs_->built->build();
+    return out;
+}
+
 void ArtLibrary::add(ArtBatch&& batch) {
-    if (!batch.docs_ || batch.docs_->docs.empty()) return;
-    ArtLoader(*this, std::move(batch.docs_->docs)).run();
+    if (!batch.docs_) return;
+    if (batch.docs_->built) return batch.docs_->built->commit(*this);
+    if (batch.docs_->docs.empty()) return;
+    ArtLoader loader(*this, std::move(batch.docs_->docs));
+    loader.build();
+    loader.commit(*this);
 }
 
 void ArtLibrary::loadFolder(const std::string& dir) { add(parseFiles(folderFiles(dir))); }

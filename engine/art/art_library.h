@@ -15,7 +15,8 @@ struct ArtError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Art files read and parsed, not yet in a library (see ArtLibrary::parseFiles).
+// Art files read and parsed, or built, not yet in a library (see ArtLibrary::parseFiles and
+// ArtLibrary::build).
 class ArtBatch {
 public:
     ArtBatch();
@@ -42,8 +43,13 @@ public:
     static std::vector<std::string> folderFiles(const std::string& dir);
     // Reads and parses files; touches no library, so it may run on another thread.
     static ArtBatch parseFiles(const std::vector<std::string>& paths);
-    // Adds parsed files, resolving references across them and to the art already loaded;
-    // the library is unchanged if they fail.
+    // Checks parsed files whole and builds their symbols against the art loaded so far,
+    // without adding them: only reads the library, so it may run on another thread while
+    // nothing changes the library. Throws ArtError.
+    ArtBatch build(ArtBatch&& batch) const;
+    // Adds parsed or built files, resolving references across them and to the art already
+    // loaded (built ones: the art loaded when they were built; what was added since is
+    // checked against them). The library is unchanged if they fail.
     void add(ArtBatch&& batch);
 
     bool has(const std::string& symbol) const;

@@ -27,7 +27,7 @@ int labelFrame(const ClipDef& d, const std::string& label) {
 
 }  // namespace
 
-void ArtLoader::run() {
+void ArtLoader::build() {
     for (auto& d : docs_) {
         Where w{d.file};
         if (!d.root.is_object()) w.fail("an art file is one JSON object");
@@ -42,15 +42,34 @@ void ArtLoader::run() {
     for (auto& [name, src] : rigSources_) rig(name, Where{src.doc->file});
     for (auto& [name, src] : symbolSources_) symbol(name, Where{src.doc->file});
 
-    lib_.palette_ = palette_;
-    for (auto& [n, s] : symbols_) lib_.symbols_[n] = s;
-    for (auto& [n, r] : rigs_) lib_.rigs_[n] = r;
-    for (auto& [n, c] : copies_) lib_.pivotCopies_.emplace(n, c);
+    for (auto& [n, src] : symbolSources_) symbolFile_[n] = src.doc->file;
+    for (auto& [n, src] : rigSources_) rigFile_[n] = src.doc->file;
+    symbolSources_.clear();
+    rigSources_.clear();
+    docs_.clear();
+}
+
+void ArtLoader::commit(ArtLibrary& into) {
+    for (auto& [n, file] : symbolFile_)
+        if (into.has(n)) Where{file + ": symbol " + n}.fail("already defined in a file loaded before");
+    for (auto& [n, file] : rigFile_)
+        if (into.rigs_.count(n)) Where{file + ": rig " + n}.fail("already defined in a file loaded before");
+    for (auto& [n, file] : paletteFrom_) {
+        auto old = into.palette_.find(n);
+        const Color& c = palette_.at(n);
+        if (old != into.palette_.end() &&
+            (old->second.r != c.r || old->second.g != c.g || old->second.b != c.b || old->second.a != c.a))
+            (Where{file} / "palette").fail(inQuotes(n) + " is already a different colour in a file loaded before");
+    }
+    for (auto& [n, c] : palette_) into.palette_[n] = c;
+    for (auto& [n, s] : symbols_) into.symbols_[n] = s;
+    for (auto& [n, r] : rigs_) into.rigs_[n] = r;
+    for (auto& [n, c] : copies_) into.pivotCopies_.emplace(n, c);
 }
 
 void ArtLoader::readPalettes() {
     palette_ = lib_.palette_;
-    std::map<std::string, std::string> from;  // colour name -> file that named it
+    auto& from = paletteFrom_;  // colour name -> file that named it
     for (auto& d : docs_) {
         if (!d.root.contains("palette")) continue;
         Where w = Where{d.file} / "palette";

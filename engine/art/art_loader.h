@@ -1,6 +1,7 @@
 #pragma once
 // Turns parsed art files into symbols: checks them whole, resolves references between them
 // in any order, expands rigs and pivots, and only then adds everything to the library.
+// Building only reads the library, so it may run on another thread while nobody changes it.
 #include <map>
 #include <set>
 #include <vector>
@@ -25,8 +26,13 @@ public:
         std::string file;
         artjson::Json root;
     };
-    ArtLoader(ArtLibrary& lib, std::vector<Doc> docs) : lib_(lib), docs_(std::move(docs)) {}
-    void run();  // throws ArtError; the library is unchanged then
+    ArtLoader(const ArtLibrary& lib, std::vector<Doc> docs) : lib_(lib), docs_(std::move(docs)) {}
+    // Checks and builds against the library; the parsed files are let go. Throws ArtError.
+    void build();
+    // Adds what was built to `into` (the library it was built against, or that library with
+    // other files added since, which are checked against it). Throws ArtError; `into` is
+    // unchanged then.
+    void commit(ArtLibrary& into);
 
 private:
     using Json = artjson::Json;
@@ -56,9 +62,10 @@ private:
     void moveContent(ChildDef& c, Point pivot, const Where& w);
     void enter(const std::string& what, const Where& w);
 
-    ArtLibrary& lib_;
+    const ArtLibrary& lib_;
     std::vector<Doc> docs_;
     artjson::Palette palette_;
+    std::map<std::string, std::string> paletteFrom_, symbolFile_, rigFile_;  // name -> file
     std::map<std::string, Source> symbolSources_, rigSources_;
     std::map<std::string, std::shared_ptr<ClipDef>> symbols_;
     std::map<std::string, std::shared_ptr<ArtLibrary::Rig>> rigs_;

@@ -304,6 +304,58 @@ TEST(ArtLoader, FilesShareSymbolsAndPalettes) {
     fs::remove_all(dir);
 }
 
+// Files built apart against the same art (as the levels are, on threads of their own) are
+// checked against each other as they are added: the later one's clash is refused, naming
+// it, and adds nothing.
+TEST(ArtLoader, FilesBuiltApartAreCheckedAgainstEachOtherWhenAdded) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("art_built_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    auto file = [&](const char* name, const std::string& json) {
+        std::ofstream((dir / name).string()) << json;
+        return (dir / name).string();
+    };
+    const std::string a = R"({"palette": {"moss": "#7CC67A"},
+        "rigs": {"ArmRig": {"parts": [{"name": "arm", "draw": [{"rect": [0,0,2,8], "fill": "moss"}]}]}},
+        "symbols": {"Tree": {"children": [{"symbol": "Base"}]}}})";
+    struct Case {
+        const char* what;
+        const char* b;
+        const char* message;  // "" when b joins
+    } cases[] = {
+        {"a symbol of both", R"({"symbols": {"Bush": {}, "Tree": {}}})", "b.json: symbol Tree: already defined in a file loaded before"},
+        {"a rig of both", R"({"rigs": {"ArmRig": {"parts": [{"name": "leg", "symbol": "Base"}]}}, "symbols": {"Bush": {}}})",
+         "b.json: rig ArmRig: already defined in a file loaded before"},
+        {"a colour named twice, differently", R"({"palette": {"moss": "#000000"}, "symbols": {"Bush": {}}})",
+         "b.json: palette: \"moss\" is already a different colour in a file loaded before"},
+        {"a colour named twice, alike", R"({"palette": {"moss": "#7CC67A"}, "symbols": {"Bush": {"children": [{"symbol": "Base"}]}}})", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ArtLibrary lib;
+        lib.loadText(R"({"symbols": {"Base": {"children": [{"draw": [{"rect": [0,0,1,1], "fill": "#FFFFFF"}]}]}}})", "base.json");
+        ArtBatch builtA = lib.build(ArtLibrary::parseFiles({file("a.json", a)}));
+        ArtBatch builtB = lib.build(ArtLibrary::parseFiles({file("b.json", c.b)}));
+        EXPECT_FALSE(lib.has("Tree")) << "building adds nothing";
+        lib.add(std::move(builtA));
+        ASSERT_TRUE(lib.has("Tree"));
+        if (!*c.message) {
+            lib.add(std::move(builtB));
+            ASSERT_TRUE(lib.has("Bush"));
+            EXPECT_EQ(lib.symbol("Bush")->children[0].symbol, lib.symbol("Base"));
+            continue;
+        }
+        try {
+            lib.add(std::move(builtB));
+            ADD_FAILURE() << "added";
+        } catch (const ArtError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(lib.has("Bush"));
+    }
+    fs::remove_all(dir);
+}
+
 TEST(ArtLoader, BindScriptByFrameAndLabel) {
     ArtLibrary lib;
     lib.loadText(kGood, "good.json");
