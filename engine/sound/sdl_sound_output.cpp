@@ -171,24 +171,35 @@ struct SdlSoundOutput::Impl {
     bool tried = false, open = false;
     bool opened();
     double bytesPerMs = 176.4;  // 44.1 kHz stereo 16-bit, corrected to what the device opened with
-    // Each sound as its file's bytes; decoded when first played, unless played as the stream.
+    // Each sound as its checked file; read again and decoded when first played, unless
+    // played as the stream.
     struct Sound {
-        std::string path, bytes;
+        std::string path, sha256;
         double lengthMs = 0;
         Mix_Chunk* chunk = nullptr;
     };
     std::unordered_map<std::string, Sound> sounds;
     Mix_Music* stream = nullptr;  // the one playing, or last played
+    std::string streamBytes;      // its file, which it plays from
     Mix_Chunk* decoded(Sound& s) {
-        if (!s.chunk) {
-            s.chunk = mix->LoadWAV_RW(SDL_RWFromConstMem(s.bytes.data(), int(s.bytes.size())), 1);
-            if (!s.chunk) std::fprintf(stderr, "mossbury: %s: cannot decode sound file: %s\n", s.path.c_str(), Mix_GetError());
+        if (s.chunk) return s.chunk;
+        std::string bytes;
+        if (std::string err = rereadSoundFile(s.path, s.sha256, bytes); !err.empty()) {
+            std::fprintf(stderr, "mossbury: %s\n", err.c_str());
+            return nullptr;
         }
+        s.chunk = mix->LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+        if (!s.chunk) std::fprintf(stderr, "mossbury: %s: cannot decode sound file: %s\n", s.path.c_str(), Mix_GetError());
         return s.chunk;
     }
     std::shared_ptr<SoundChannel> playStream(const Sound& sound, int plays, double volume) {
         if (stream) mix->FreeMusic(stream);
-        stream = mix->LoadMUS_RW(SDL_RWFromConstMem(sound.bytes.data(), int(sound.bytes.size())), 1);
+        stream = nullptr;
+        if (std::string err = rereadSoundFile(sound.path, sound.sha256, streamBytes); !err.empty()) {
+            std::fprintf(stderr, "mossbury: %s\n", err.c_str());
+            return nullptr;
+        }
+        stream = mix->LoadMUS_RW(SDL_RWFromConstMem(streamBytes.data(), int(streamBytes.size())), 1);
         if (!stream) return nullptr;
         double v = sanitizeVolume(volume);
         mix->VolumeMusic(streamVolume(v));
@@ -281,12 +292,12 @@ void SdlSoundOutput::leaveDeviceOpen() { impl_->leaveDevice = true; }
 bool SdlSoundOutput::silent() const { return !impl_->opened(); }
 
 std::string SdlSoundOutput::load(const std::string& asset, const std::string& path) {
-    std::string bytes;
-    if (std::string err = checkSoundFile(path, &bytes); !err.empty()) return err;
+    std::string bytes, sha256;
+    if (std::string err = checkSoundFile(path, &bytes, &sha256); !err.empty()) return err;
     if (!impl_->opened() || impl_->sounds.count(asset)) return "";
-    // Kept as it is: decoded, a minute of sound is 10 MB, and most are not played on a run.
-    double lengthMs = oggBytesLengthMs(bytes);
-    impl_->sounds[asset] = Impl::Sound{path, std::move(bytes), lengthMs};
+    // Not decoded yet: decoded, a minute of sound is 10 MB, and most are not played on a run.
+    // Nor kept: the files are read again as they are first played.
+    impl_->sounds[asset] = Impl::Sound{path, std::move(sha256), oggBytesLengthMs(bytes)};
     return "";
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // SDL_mixer behind the SoundOutput interface: 44.1 kHz stereo, 64 channels for play() and a
-// 65th for playReserved() alone. Assets are kept as their files and decoded when first
-// played; a long one plays as a stream, one at a time. The mixer and its device are opened
+// 65th for playReserved() alone. Assets are checked when loaded, then read again (the same
+// bytes, or refused) and decoded when first played; a long one plays as a stream, one at a
+// time. The mixer and its device are opened
 // when the first sound is loaded (or silent() is asked). Without an audio device it runs
 // silent (headless machines need SDL_AUDIODRIVER=dummy for a device that plays nothing).
 #include <cstddef>

@@ -174,20 +174,12 @@ std::string decodeVorbis(const std::string& bytes) {
     return why;
 }
 
-std::string checkSoundFile(const std::string& path, std::string* playable) {
-    std::string error;
-    auto bytes = readRegularFile(path, "sound file", kMaxSoundFileBytes, error);
-    if (!bytes) return error;
-    std::string verdict = checkSoundBytes(path, *bytes);
-    if (verdict.empty() && playable) *playable = std::move(*bytes);
-    return verdict;
-}
+namespace {
 
-std::string checkSoundBytes(const std::string& path, const std::string& bytes) {
+std::string checkHashedBytes(const std::string& path, const std::string& bytes, const std::string& hash) {
     if (std::string e = checkOggBytes(path, bytes); !e.empty()) return e;
     namespace fs = std::filesystem;
     fs::path p(path);
-    const std::string hash = sha256Hex(bytes);
     const auto& known = manifest(p.parent_path().string());
     if (auto it = known.find(p.filename().string()); it != known.end() && it->second == hash) return "";
     // The same bytes under another name decode the same way: one check each.
@@ -195,6 +187,34 @@ std::string checkSoundBytes(const std::string& path, const std::string& bytes) {
     auto [v, fresh] = verdicts.try_emplace(hash);
     if (fresh) v->second = decodeApart(bytes);
     return v->second.empty() ? "" : path + ": cannot decode sound file: " + v->second;
+}
+
+}  // namespace
+
+std::string checkSoundFile(const std::string& path, std::string* playable, std::string* sha256) {
+    std::string error;
+    auto bytes = readRegularFile(path, "sound file", kMaxSoundFileBytes, error);
+    if (!bytes) return error;
+    std::string hash = sha256Hex(*bytes);
+    std::string verdict = checkHashedBytes(path, *bytes, hash);
+    if (!verdict.empty()) return verdict;
+    if (playable) *playable = std::move(*bytes);
+    if (sha256) *sha256 = std::move(hash);
+    return "";
+}
+
+std::string checkSoundBytes(const std::string& path, const std::string& bytes) {
+    return checkHashedBytes(path, bytes, sha256Hex(bytes));
+}
+
+std::string rereadSoundFile(const std::string& path, const std::string& sha256, std::string& bytes) {
+    std::string error;
+    auto read = readRegularFile(path, "sound file", kMaxSoundFileBytes, error);
+    if (!read) return error;
+    // What was checked is what the decoder gets: a file changed since is not decoded.
+    if (sha256Hex(*read) != sha256) return path + ": the sound file changed after it was checked";
+    bytes = std::move(*read);
+    return "";
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ std::string checkSoundBytes(const std::string& path, const std::string& bytes) {
     return bytes.compare(0, 4, "OggS") == 0 ? "" : path + ": not an Ogg file";
 }
 
-std::string checkSoundFile(const std::string& path, std::string* playable) {
+std::string checkSoundFile(const std::string& path, std::string* playable, std::string*) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return path + ": cannot open the sound file";
     std::string bytes(4, '\0');

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/sound/sdl_sound_output.h"
 
@@ -112,6 +115,21 @@ TEST_F(MixerOutput, OldHandleDoesNotControlALaterPlaybackOnItsChannel) {
     auto third = out->play("square", 1, 1);
     second->stop();
     EXPECT_TRUE(third->sounding()) << "a stopped handle is retired too";
+}
+
+// A sound is read again as it is first played: only the bytes that were checked reach the
+// decoder, so a file replaced since (even by a good sound) is not played.
+TEST_F(MixerOutput, AFileChangedAfterItsCheckIsNotPlayed) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("mixer_reread_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const char* name : {"kept.ogg", "swapped.ogg"}) fs::copy_file(fixture("blip.ogg"), dir / name);
+    ASSERT_EQ(out->load("kept", (dir / "kept.ogg").string()), "");
+    ASSERT_EQ(out->load("swapped", (dir / "swapped.ogg").string()), "");
+    fs::copy_file(fixture("square.ogg"), dir / "swapped.ogg", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(out->play("swapped", 1, 1), nullptr);
+    EXPECT_NE(out->play("kept", 1, 1), nullptr);
+    fs::remove_all(dir);
 }
 
 // ... and the reserved one beside them: free while they are all busy, one sound at a time.
