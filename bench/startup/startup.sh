@@ -29,6 +29,7 @@ for ((i = 0; i < runs; i++)); do
   ms_of "$bin/startup_empty_window" >> "$tmp/empty" || exit 1
   ms_of "$bin/mossbury" --frames 1 >> "$tmp/game" || exit 1
 done
+echo "start-up: the game's window drew with $(awk '{print $12}' "$tmp/report") (MOSSBURY_RENDERER=gl|software forces one)"
 for what in whole first; do
   col=1; [ $what = first ] && col=2
   empty=$(awk -v c=$col '{print $c}' "$tmp/empty" | median); game=$(awk -v c=$col '{print $c}' "$tmp/game" | median)

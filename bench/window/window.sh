@@ -67,6 +67,9 @@ empty=$(median < "$tmp/empty")
 cpu=$(median < "$tmp/cpu"); rss=$(median < "$tmp/rss")
 ratio=$(awk '{print $1 / $2}' "$tmp/frames" | median)
 made=$(awk '{print $3}' "$tmp/frames" | median)
+# Which renderer drew: our own compositor where GL would be done on the CPU, else GL
+# (MOSSBURY_RENDERER=gl|software forces one).
+echo "window renderer: $(awk '{print $12}' "$tmp/report")"
 awk -v c="$cpu" -v n="$runs" -v s=$span 'BEGIN {
   printf "CPU on the menu, whole process over %d s: %.1f %% of one core (median of %d; goal <= 25 %%): %s\n", s, c, n, (c <= 25 ? "met" : "NOT met") }'
 if [ -s "$tmp/pause" ]; then

@@ -247,8 +247,9 @@ struct Loop {
         if (!path) return;
         if (FILE* f = std::fopen(path, "w")) {
             long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(firstPresent.time_since_epoch()).count();
-            std::fprintf(f, "ticks %d painted %d presented %d first_present_ns %lld groups_made %llu\n", ticks,
-                         frames, presented, ns, static_cast<unsigned long long>(rasters.groupPicturesMade()));
+            std::fprintf(f, "ticks %d painted %d presented %d first_present_ns %lld groups_made %llu renderer %s\n",
+                         ticks, frames, presented, ns, static_cast<unsigned long long>(rasters.groupPicturesMade()),
+                         output.renderer() == WindowRenderer::Software ? "software" : "gl");
             std::fclose(f);
         }
     }
