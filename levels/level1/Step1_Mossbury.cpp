@@ -159,6 +159,7 @@ void Step1_Mossbury::showLevelUp() {
 // picture inside it is turned back so an apple or a bottle reads the right way round. The
 // bubble's pop-in sets the picture's scale on every frame, so this follows it each tick.
 void Step1_Mossbury::keepWishPictureReadable() {
+    if (!has("bubble.hint")) return;  // the lose screen has taken the scene away
     engine::DisplayObject& bubble = obj("bubble");
     engine::DisplayObject& picture = obj("bubble.hint");
     double size = std::abs(picture.scaleX);

@@ -2,6 +2,7 @@
 // miss, the bottle that is picked up or opened, the wardrobe, and the steps shown by the
 // hint hand alone.
 #include "engine/platform/random.h"
+#include "levels/framework/LevelTiming.h"
 #include "tests/game/level1_fixture.h"
 
 namespace {
@@ -146,6 +147,21 @@ TEST_F(Level1Test, WishPicturesReadTheRightWayRoundInTheMirroredBubble) {
         EXPECT_GT(m.a, 0) << wish << ": the picture is drawn mirrored";
     }
     EXPECT_LT(clip("bubble").scaleX, 0) << "the breakfast bubble is the mirrored one";
+}
+
+TEST_F(Level1Test, LosingByTheClockAsksTheArtForNothingMissing) {
+    // Nobody plays: the running clock (a QA switch) ends the level, and the lose screen takes
+    // the morning's scene away while the level still ticks.
+    LevelTiming::timed = true;
+    LevelTiming::clock = 2;
+    startLevel();
+    const int gaps = engine::artGapCount();
+    for (int i = 0; i < 24 * 10 && root->shownScreen() != "lose"; ++i) tick();
+    tick(48);
+    LevelTiming::timed = false;
+    LevelTiming::clock = 0;
+    ASSERT_EQ(root->shownScreen(), "lose");
+    EXPECT_EQ(engine::artGapCount(), gaps) << "the level looked for art the lose screen took away";
 }
 
 }  // namespace
