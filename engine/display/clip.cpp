@@ -74,8 +74,6 @@ void Clip::setPlaying(bool on) {
     countAdvancing(moves ? 1 : -1);
 }
 
-int Clip::totalFrames() const { return def_->totalFrames > 0 ? def_->totalFrames : 1; }
-
 void Clip::play() {
     setPlaying(true);
     if (pendingGoto_) pendingPlay_ = true;

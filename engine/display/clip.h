@@ -33,7 +33,7 @@ public:
     void prevFrame();
 
     int currentFrame() const { return frame_; }
-    int totalFrames() const;
+    int totalFrames() const { return def_->totalFrames > 0 ? def_->totalFrames : 1; }
     bool isPlaying() const { return playing_; }
     std::string currentLabel() const;       // label at or before the current frame
     std::string currentFrameLabel() const;  // label on the current frame only

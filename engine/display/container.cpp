@@ -110,10 +110,6 @@ void Container::setChildIndex(DisplayObject* child, int index) {
     bumpTreeGeneration();
 }
 
-DisplayObject* Container::childAt(int i) const {
-    return i >= 0 && i < numChildren() ? children_[i].get() : nullptr;
-}
-
 DisplayObject* Container::getChildByName(const std::string& n) const {
     for (auto& c : children_)
         if (c->name == n) return c.get();

@@ -33,7 +33,10 @@ public:
     void toBottom(DisplayObject* child) { setChildIndex(child, 0); }
 
     int numChildren() const { return static_cast<int>(children_.size()); }
-    DisplayObject* childAt(int i) const;
+    // Inline: the tick's walks call it for every child of every container they pass.
+    DisplayObject* childAt(int i) const {
+        return i >= 0 && i < numChildren() ? children_[size_t(i)].get() : nullptr;
+    }
     DisplayObject* getChildByName(const std::string& n) const;  // first child with that name
     // Dotted path ("levelUp.scoreBox.btnNext") from a child of this one (find_path.h).
     DisplayObject* find(const std::string& dottedPath) const;
