@@ -173,6 +173,9 @@ void Clip::enterFrame(int frame, bool fresh) {
 void Clip::syncTimelineChildren(int oldFrame, int newFrame) {
     const auto& defs = def_->children;
     if (defs.empty()) return;
+    // A plain step that starts, ends and moves nothing leaves the children as they are: a
+    // timeline child is only ever here on a frame its range holds.
+    if (oldFrame > 0 && newFrame == oldFrame % totalFrames() + 1 && !def_->stepChangesChildren(newFrame)) return;
     // Every playing clip comes here each tick: the slots live in one buffer shared with the
     // nested entries (a goto below may enter a child's frame), each in its own stretch.
     static std::vector<DisplayObject*> slotBuffer;

@@ -47,4 +47,21 @@ int ClipDef::frameOfLabel(const std::string& label) const {
     return 0;
 }
 
+bool ClipDef::stepChangesChildren(int frame) const {
+    std::call_once(steps_.once, [this] {
+        const int total = std::max(totalFrames, 1);
+        steps_.changes.assign(size_t(total) + 1, false);
+        auto in = [](const ChildDef& d, int f) { return f >= d.from && f <= d.to; };
+        for (int f = 1; f <= total; ++f) {
+            const int before = f == 1 ? total : f - 1;
+            for (const ChildDef& d : children)
+                if (in(d, before) != in(d, f) || (in(d, f) && d.animated())) {
+                    steps_.changes[size_t(f)] = true;
+                    break;
+                }
+        }
+    });
+    return frame >= 1 && frame < int(steps_.changes.size()) && steps_.changes[size_t(frame)];
+}
+
 }  // namespace engine

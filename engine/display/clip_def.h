@@ -3,6 +3,7 @@
 // beside each instance's own playhead (Clip).
 #include <functional>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <set>
@@ -63,6 +64,20 @@ struct ClipDef {
     std::map<int, std::vector<FrameScript>> scripts;
 
     int frameOfLabel(const std::string& label) const;  // 0 if none
+    // Whether stepping on to this frame from the one before it (from the last, onto frame 1)
+    // starts, ends or moves any child: most steps of most timelines do none of these.
+    bool stepChangesChildren(int frame) const;
+
+private:
+    // Worked out on the first step asked about; a copy works it out again for itself.
+    struct StepTable {
+        StepTable() = default;
+        StepTable(const StepTable&) {}
+        StepTable& operator=(const StepTable&) = delete;
+        std::once_flag once;
+        std::vector<bool> changes;  // by frame, 1-based
+    };
+    mutable StepTable steps_;
 };
 
 }  // namespace engine

@@ -74,19 +74,25 @@ TEST(Clip, ALabelChangeStartsTheNewAnimationFreshAndKeepsWhatContinues) {
 TEST(Clip, LabelsAndLoopingPlayback) {
     auto d = timeline("Loop", 4);
     d->labels = {{2, "run"}, {4, "end"}};
-    d->children = {drawingChild("first", 1, 1)};
+    // `late` starts on a plain step and ends on the loop back; `all` is never touched.
+    d->children = {drawingChild("first", 1, 1), drawingChild("late", 3, 4), drawingChild("all", 1, 4)};
     Clip c(d);
     auto* first = c.find("first");
-    ASSERT_TRUE(first);
-    struct Step { int frame; const char* label; const char* frameLabel; bool first; };
-    const Step steps[] = {{2, "run", "run", false}, {3, "run", "", false}, {4, "end", "end", false},
-                          {1, "", "", true}};
+    auto* all = c.find("all");
+    ASSERT_TRUE(first && all);
+    all->x = 5;  // a child no step moves keeps what code gave it
+    struct Step { int frame; const char* label; const char* frameLabel; bool first, late; };
+    const Step steps[] = {{2, "run", "run", false, false}, {3, "run", "", false, true},
+                          {4, "end", "end", false, true}, {1, "", "", true, false}};
     for (const auto& s : steps) {
         c.advance();
         EXPECT_EQ(c.currentFrame(), s.frame);
         EXPECT_EQ(c.currentLabel(), s.label);
         EXPECT_EQ(c.currentFrameLabel(), s.frameLabel);
         EXPECT_EQ(c.find("first") != nullptr, s.first);
+        EXPECT_EQ(c.find("late") != nullptr, s.late);
+        EXPECT_EQ(c.find("all"), all);
+        EXPECT_DOUBLE_EQ(all->x, 5);
     }
     EXPECT_NE(c.find("first"), nullptr);  // the loop back made it afresh
     freeDroppedObjects();
