@@ -25,6 +25,13 @@ WindowRenderer chooseRenderer(const RendererFacts& f) {
 
 namespace {
 
+// A frame as the window shows it: opaque, whatever alpha the compositing left.
+std::string writeWindowPng(Image img, const std::string& path) {
+    for (auto& px : img.pixels) px |= 0xFF000000u;
+    img.touch();
+    return writePng(img, path);
+}
+
 // The window's X server, asked which of its extensions it has (a request, no GL).
 void askX11(SDL_Window* window, RendererFacts& f) {
     SDL_SysWMinfo wm;
@@ -67,9 +74,7 @@ public:
         Image img(w, h);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), w * 4) != 0)
             return std::string("cannot read the frame back: ") + SDL_GetError();
-        for (auto& px : img.pixels) px |= 0xFF000000u;  // the window is opaque
-        img.touch();
-        return writePng(img, path);
+        return writeWindowPng(std::move(img), path);
     }
 
     void present(bool whole) override {
@@ -108,10 +113,7 @@ public:
     void endFrame() override {}
 
     std::string saveFrame(const std::string& path) override {
-        Image img = compositor_.frame();
-        for (auto& px : img.pixels) px |= 0xFF000000u;  // the window is opaque
-        img.touch();
-        return writePng(img, path);
+        return writeWindowPng(compositor_.frame(), path);
     }
 
     void present(bool whole) override {
